@@ -2,17 +2,10 @@
 // this file when it is built; the file goes when it is empty.
 #include "engine/game.h"
 
-int Game::betLevel(int) { return 0; }
-int Game::maxRaise() { return 0; }
-void Game::markAllIn(int) { }
-int Game::othersCanBet(int) { return 0; }
-int Game::lastActor() { return 0; }
 void Game::endPreflop() { }
 void Game::endStreet() { }
 void Game::startStreet() { }
-void Game::endBetting() { }
 void Game::humanActionClick(int, int) { }
 int Game::humanBet(int, int, int) { return 0; }
 void Game::playOutHand(int) { }
 void Game::settleHand() { }
-void Game::distributePot() { }

@@ -1,0 +1,78 @@
+#include "support/table_fixture.h"
+
+#include "engine/globals.h"
+#include "support/fresh_game.h"
+
+namespace table {
+
+void reset()
+{
+    freshGame();
+    street = 0;
+    soundOn = 0;
+    soundResult = 0;
+    skipDelays = 0;
+    spriteFrame = 1;
+    centreImageShown = 0;
+    tournamentMode = 0;
+    layoutOffsetX = 0;
+    layoutOffsetY = 0;
+    seatSpacing = 185;
+    gameKind = 1;
+    for (int s = 0; s < 10; ++s) {
+        game.seatEmpty[s] = s == 9 ? 0 : 1;
+        game.outOfBetting[s] = 1;
+        game.action[s] = 0;
+        game.seatResult[s] = -1;
+        handRanks[s] = 0;
+        handTiebreak[s] = 0;
+    }
+    game.structure = 3;
+    game.countBetsMode = 1;
+    game.raiseCap = 999;
+    game.bigBlind = 20;
+    game.tableSize = 10;
+}
+
+void seat(int s, int stack, int bet)
+{
+    game.seatEmpty[s] = 0;
+    game.outOfBetting[s] = 0;
+    game.stack[s] = stack;
+    game.bet[s] = bet;
+    game.action[s] = -1;
+    game.allInRecord[s] = AllInRecord{0, 0};
+}
+
+void folded(int s, int stack, int bet)
+{
+    seat(s, stack, bet);
+    game.outOfBetting[s] = 1;
+    game.action[s] = 0;
+}
+
+void allIn(int s, int stack, int bet, int allInStreet)
+{
+    seat(s, stack, bet);
+    game.outOfBetting[s] = 1;
+    game.action[s] = 0;
+    game.allInRecord[s] = AllInRecord{allInStreet, 0};
+}
+
+void hand(int s, int value, int ranks, int tiebreak)
+{
+    game.handBasic.value[s] = value;
+    game.handStrait.value[s] = 0;
+    game.handFlash.value[s] = 0;
+    handRanks[s] = ranks;
+    handTiebreak[s] = tiebreak;
+}
+
+int stackSum()
+{
+    int sum = 0;
+    for (int s = 0; s < 10; ++s) sum += game.stack[s];
+    return sum;
+}
+
+}  // namespace table

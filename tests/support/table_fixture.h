@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/game.h"
+
+// A few readable lines per table state for the betting and settlement tests.
+// Every seat starts empty; the helpers seat players and set what a rule reads.
+namespace table {
+
+// Clears the engine object and the shared globals the betting rules read,
+// and empties every seat.
+void reset();
+
+// A player in the hand with this stack (chips at the start of the hand) and
+// this much put in.
+void seat(int s, int stack, int bet);
+// The same, folded.
+void folded(int s, int stack, int bet);
+// The same, all-in from this street + 1 (the record's first field).
+void allIn(int s, int stack, int bet, int allInStreet = 1);
+
+// Hand strength as the settlement's rating leaves it: the best of the three
+// family values, and the two tie-break numbers.
+void hand(int s, int value, int ranks = 0, int tiebreak = 0);
+
+int stackSum();
+
+}  // namespace table
