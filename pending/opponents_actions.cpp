@@ -2,13 +2,6 @@
 // this file when it is built; the file goes when it is empty.
 #include "engine/game.h"
 
-void SeatProfile::assign(int, int, int, const char*) {}
-const char* SeatProfile::getName() const { return name; }
-int Game::bettingPressure(int) { return 0; }
-int Game::dangerScore(int) { return 0; }
-int Game::boardDiscount(int) { return 0; }
-int Game::roundBet(int) { return 0; }
-void Game::applyTactic(int) { }
 void Game::computerCheckOrCall(int, int, int, int) { }
 int Game::computerBlindOption(int, int, int) { return 0; }
 int Game::passesContinueTest(int) { return 0; }
