@@ -25,3 +25,20 @@ inline bool seatAllIn(const Game& g, int seat)
 {
     return g.allInRecord[seat].street != 0;
 }
+
+// Can post the big blind and so play on at this table.
+inline bool seatAble(const Game& g, int seat)
+{
+    return !g.seatEmpty[seat] && g.stack[seat] >= g.bigBlind;
+}
+
+// The human has beaten his table: he still has chips and no other seat can
+// post the big blind any more (a short-stacked human has not won while an
+// opponent can still play).
+inline bool humanWonTable(const Game& g)
+{
+    if (g.stack[9] <= 0) return false;
+    for (int s = 0; s < 9; ++s)
+        if (seatAble(g, s)) return false;
+    return true;
+}

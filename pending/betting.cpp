@@ -2,10 +2,6 @@
 // this file when it is built; the file goes when it is empty.
 #include "engine/game.h"
 
-void Game::endPreflop() { }
-void Game::endStreet() { }
-void Game::startStreet() { }
 void Game::humanActionClick(int, int) { }
 int Game::humanBet(int, int, int) { return 0; }
 void Game::playOutHand(int) { }
-void Game::settleHand() { }

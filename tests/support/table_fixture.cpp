@@ -1,9 +1,60 @@
 #include "support/table_fixture.h"
 
+#include <algorithm>
+
+#include "engine/betting_feedback.h"
 #include "engine/globals.h"
 #include "support/fresh_game.h"
 
 namespace table {
+
+namespace {
+
+std::vector<std::string>& recorded()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+int recordSound(const char* file, int async)
+{
+    recorded().push_back(std::string(file) + ":" + std::to_string(async));
+    return 1;
+}
+
+int recordMessage(const char* text, const char* caption)
+{
+    recorded().push_back(std::string(caption) + ":" + text);
+    return 1;
+}
+
+}  // namespace
+
+const std::vector<std::string>& feedback() { return recorded(); }
+void clearFeedback() { recorded().clear(); }
+
+void dealCards()
+{
+    int deck[52];
+    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 51; i > 0; --i) std::swap(deck[i], deck[random(i + 1)]);
+    int next = 0;
+    for (int s = 0; s < 9; ++s) {
+        for (int c = 0; c < 2; ++c) {
+            const Card card = cardFromCode(deck[next++]);
+            game.holeCards[s][c] = card;
+            game.seatHand[s][c] = card;
+        }
+        for (int c = 2; c < 5; ++c) game.seatHand[s][c] = noCard();
+    }
+    for (int c = 0; c < 2; ++c) {
+        const Card card = cardFromCode(deck[next++]);
+        game.humanHoleCards[c] = card;
+        game.humanHand[c] = card;
+    }
+    for (int c = 0; c < 5; ++c) game.board[c] = cardFromCode(deck[next++]);
+    game.buildCombinations();
+}
 
 void reset()
 {
@@ -32,6 +83,11 @@ void reset()
     game.raiseCap = 999;
     game.bigBlind = 20;
     game.tableSize = 10;
+    for (Card& c : game.workBlock) c = noCard();
+    betting::hooks() = betting::Hooks{};
+    betting::hooks().playSound = recordSound;
+    betting::hooks().messageBox = recordMessage;
+    clearFeedback();
 }
 
 void seat(int s, int stack, int bet)

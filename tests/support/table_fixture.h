@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/game.h"
 
 // A few readable lines per table state for the betting and settlement tests.
@@ -23,5 +26,20 @@ void allIn(int s, int stack, int bet, int allInStreet = 1);
 void hand(int s, int value, int ranks = 0, int tiebreak = 0);
 
 int stackSum();
+
+}  // namespace table
+
+namespace table {
+
+// Deals distinct random cards to every seat and the board, as the deal leaves
+// them (hole cards in the card stores, the combinations built), from the
+// seeded generator.
+void dealCards();
+
+// What the betting rules sent to the human, in order: sounds as
+// "file:async", warnings as "Warning:text". Installed by reset().
+const std::vector<std::string>& feedback();
+// Forgets what was recorded.
+void clearFeedback();
 
 }  // namespace table
