@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/computer_turn.h"
+#include "engine/globals.h"
+#include "support/computer_table.h"
+#include "support/table_fixture.h"
+
+using opponents::LoopFrame;
+using opponents::SeatTurn;
+
+namespace {
+
+// Seat 0 facing a level of 100 put in by seat 1 on the flop.
+void facingBetOnFlop()
+{
+    computer_table::reset(4);
+    street = 1;
+    game.bet[1] = 100;
+    game.action[1] = 10;
+    game.bet[0] = 20;
+}
+
+TEST(ComputerChoice, CheckOrCallHere)
+{
+    struct Case {
+        const char* name;
+        int ownBet, level, betMade, stack;
+        int action, bet, lastAction;
+    } cases[] = {
+        {"check", 50, 50, 0, 1000, 1, 50, 1},
+        {"call after a bet", 20, 100, 1, 1000, 5, 100, 1},
+        {"all-in when the level covers the stack", 20, 1000, 1, 600, 0, 600, 0},
+    };
+    for (const Case& c : cases) {
+        computer_table::reset(3);
+        street = 1;
+        game.stack[0] = c.stack;
+        game.bet[0] = c.ownBet;
+        game.bet[1] = c.level;
+        game.stack[1] = 2000;
+        game.betMadeInStreet = c.betMade;
+        game.plannedBetEarly[0] = 80;
+        SeatTurn turn = computer_table::turnFor(0);
+        opponents::checkOrCallHere(game, turn);
+        EXPECT_EQ(game.action[0], c.action) << c.name;
+        EXPECT_EQ(game.bet[0], c.bet) << c.name;
+        EXPECT_EQ(game.lastComputerAction, c.lastAction) << c.name;
+        EXPECT_EQ(game.toAct[0], 0) << c.name;
+        EXPECT_EQ(game.plannedBetEarly[0], 0) << c.name;
+    }
+}
+
+// A short stack's all-in can lift the level without recording a bet in the
+// street; a seat below the level must then call, never check.
+TEST(ComputerChoice, SeatThatOwesChipsCallsInsteadOfChecking)
+{
+    computer_table::reset(3);
+    street = 2;
+    table::allIn(1, 35, 35);
+    game.bet[0] = 20;
+    game.betMadeInStreet = 0;
+    SeatTurn turn = computer_table::turnFor(0);
+    opponents::checkOrCallHere(game, turn);
+    EXPECT_EQ(game.action[0], 5);
+    EXPECT_EQ(game.bet[0], 35);
+    EXPECT_EQ(game.lastComputerAction, 5);
+}
+
+TEST(ComputerChoice, RaiseCapAsItBindsTheComputers)
+{
+    struct Case {
+        int cap, own, others;
+        bool reached;
+    } cases[] = {
+        {2, 2, 0, true}, {2, 1, 5, false}, {3, 2, 0, false}, {3, 3, 0, true},
+        {4, 1, 3, true}, {4, 1, 2, false}, {4, 0, 4, true}, {999, 6, 6, false},
+    };
+    for (const Case& c : cases) {
+        computer_table::reset(4);
+        game.raisesInStreet[0] = c.own;
+        game.raisesInStreet[1] = c.others;
+        EXPECT_EQ(opponents::raiseCapReached(game, c.cap, 0), c.reached)
+            << "cap " << c.cap << " own " << c.own << " others " << c.others;
+    }
+}
+
+// A monster opens through the open path; when the street's raises have
+// reached the cap the "Rise " bet it would make is refused and it calls.
+TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
+{
+    struct Case {
+        int cap, own, others;
+    } cases[] = {{2, 2, 1}, {3, 3, 1}, {4, 1, 3}};
+    for (const Case& c : cases) {
+        facingBetOnFlop();
+        game.raiseCap = c.cap;
+        game.betMadeInStreet = 1;
+        game.raisesInStreet[0] = c.own;
+        game.raisesInStreet[1] = c.others;
+        computer_table::values(0, 1705);
+        LoopFrame frame;
+        frame.cap = c.cap;
+        frame.mr = 380;
+        SeatTurn turn = computer_table::turnFor(0);
+        turn.othersPlans = 0;
+        turn.unit = 20;
+        seedRandomWith(9);
+        opponents::choosePlayAction(game, frame, turn);
+        EXPECT_EQ(game.action[0], 5) << "cap " << c.cap;
+        EXPECT_EQ(game.bet[0], 100) << "cap " << c.cap;
+        EXPECT_EQ(game.raisesInStreet[0], c.own) << "cap " << c.cap;
+    }
+}
+
+// A weak seat that would bluff with the cap reached never bets.
+TEST(ComputerChoice, BluffPathNeverBetsPastTheRaiseCap)
+{
+    int calledHere = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        facingBetOnFlop();
+        game.firstSeat = 1;  // seat 0 sits last: position 8
+        game.raiseCap = 2;
+        game.betMadeInStreet = 1;
+        game.raisesInStreet[0] = 2;
+        game.seatProfiles[0].bluff = 10;
+        computer_table::values(0, 240);
+        LoopFrame frame;
+        frame.cap = 2;
+        frame.mr = 380;
+        SeatTurn turn = computer_table::turnFor(0);
+        turn.othersPlans = 0;
+        turn.unit = 20;
+        seedRandomWith(seed);
+        opponents::chooseWeakAction(game, frame, turn);
+        EXPECT_EQ(game.raisesInStreet[0], 2) << "seed " << seed;
+        EXPECT_NE(game.action[0], 10) << "seed " << seed;
+        EXPECT_NE(game.action[0], 20) << "seed " << seed;
+        if (game.action[0] == 5 && game.bet[0] == 100) ++calledHere;
+    }
+    EXPECT_GT(calledHere, 0);
+}
+
+}  // namespace

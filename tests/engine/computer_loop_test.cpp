@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/globals.h"
+#include "support/computer_table.h"
+#include "support/table_fixture.h"
+
+namespace {
+
+// The human has folded and eight computer seats are out: the last one is
+// given a call without deciding anything, and the human's flag is cleared.
+TEST(ComputerLoop, LastComputerStandingIsNotAsked)
+{
+    computer_table::reset(10);
+    for (int s = 0; s < 8; ++s) table::folded(s, 1000, 0);
+    table::folded(9, 1000, 20);
+    game.toAct[8] = 1;
+    game.toAct[9] = 1;
+    game.bet[8] = 20;
+    game.computerBettingLoop(100);
+    EXPECT_EQ(game.action[8], 5);
+    EXPECT_EQ(game.toAct[9], 0);
+    EXPECT_EQ(game.bet[8], 20);
+    EXPECT_EQ(game.lastComputerAction, -1);
+}
+
+// Mode 0 leaves the flow waiting for the human; a mode 1 call before he has
+// acted (his handlers clear the flow mode first) does nothing at all.
+TEST(ComputerLoop, ModeOneRightAfterModeZeroDoesNothing)
+{
+    computer_table::reset(4);
+    game.flowMode = 1;
+    game.computerBettingLoop(1);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(game.toAct[s], 1) << "seat " << s;
+        EXPECT_EQ(game.action[s], -1) << "seat " << s;
+    }
+    game.flowMode = 0;
+    game.computerBettingLoop(1);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 0) << "seat " << s;
+}
+
+TEST(ComputerLoop, ModesZeroAndThreeAskTheHuman)
+{
+    for (int mode : {0, 3}) {
+        computer_table::reset(4);
+        game.computerBettingLoop(mode);
+        EXPECT_EQ(game.flowMode, 1) << "mode " << mode;
+        EXPECT_EQ(game.humanAskedInStreet[0], 1) << "mode " << mode;
+    }
+}
+
+// Modes 0 and 3 serve the seats from the loop seat on; the others wait.
+TEST(ComputerLoop, ResumingPassServesFromTheLoopSeat)
+{
+    computer_table::reset(6);
+    game.loopSeat = 3;
+    game.computerBettingLoop(3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 1) << "seat " << s;
+    for (int s = 3; s < 5; ++s) EXPECT_EQ(game.toAct[s], 0) << "seat " << s;
+}
+
+// Mode 100 with the human still in the betting and two big blinds behind
+// runs as mode 3: one pass, the human is asked, the call returns.
+TEST(ComputerLoop, ModeHundredWithTheHumanInRunsAsModeThree)
+{
+    computer_table::reset(4);
+    game.stack[9] = 100;
+    game.bet[9] = 60;
+    game.computerBettingLoop(100);
+    EXPECT_EQ(game.flowMode, 1);
+    EXPECT_EQ(game.humanAskedInStreet[0], 1);
+    EXPECT_EQ(game.toAct[9], 1);
+}
+
+// A must-act flag that no pass serves ends the call instead of spinning:
+// the human in the betting with just a big blind behind under mode 100, or
+// a folded human left marked to act.
+TEST(ComputerLoop, EndsWhenOnlyUnservedSeatsMustAct)
+{
+    computer_table::reset(4);
+    game.stack[9] = 60;
+    game.bet[9] = 40;  // bet + big blind = stack: mode 100 stays
+    game.computerBettingLoop(100);
+    EXPECT_EQ(game.toAct[9], 1);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 0) << "seat " << s;
+
+    computer_table::reset(4);
+    table::folded(9, 1000, 0);
+    game.toAct[9] = 1;
+    game.computerBettingLoop(100);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 0) << "seat " << s;
+}
+
+// A seat that has matched the highest bet with nobody else able to act is
+// passed over: its flag is cleared and it does not act.
+TEST(ComputerLoop, SeatWithNothingToDecideIsPassedOver)
+{
+    computer_table::reset(3);
+    table::allIn(1, 200, 200);
+    table::folded(9, 1000, 20);
+    game.bet[0] = 200;
+    game.toAct[0] = 1;
+    game.computerBettingLoop(100);
+    EXPECT_EQ(game.toAct[0], 0);
+    EXPECT_EQ(game.action[0], -1);
+    EXPECT_EQ(game.bet[0], 200);
+}
+
+// A computer seat left with nothing behind leaves the betting even when an
+// all-in happened earlier in the hand.
+TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
+{
+    computer_table::reset(4);
+    table::allIn(2, 300, 300);
+    game.allInCount = 1;
+    game.allInHappened = 1;
+    game.stack[0] = 300;
+    game.bet[0] = 300;  // put in its last chip this turn
+    game.bet[1] = 300;
+    game.bet[9] = 300;
+    game.toAct[0] = 1;
+    game.toAct[1] = 1;
+    game.flowMode = 0;
+    game.computerBettingLoop(1);
+    EXPECT_EQ(game.outOfBetting[0], 1);
+    EXPECT_NE(game.allInRecord[0].street, 0);
+    EXPECT_EQ(game.bet[0], 300);
+    EXPECT_EQ(game.allInCount, 2);
+}
+
+}  // namespace
