@@ -169,6 +169,8 @@ public:
     void setBoardCard(int code, int k);
     int humanComboCard(int k, int row);
     int seatComboCard(int seat, int k, int combination);
+    // Rows of `store` are indexed by seat; a combination index of 60..62 sorts
+    // the board copy store[0] alone with 3, 4 or 5 cards.
     void sortSeatCardsByRank(int firstSeat, int endSeat, Card (*store)[5], int holeCards, int combination);
     void sortHumanHoleCardsByRank();
     void sortSeatHoleCardsByCode();
