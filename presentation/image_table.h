@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+
+// Every picture the table draws is named by one type number. This table maps
+// the number to its .bmp file and says how the picture is drawn.
+
+enum class ImageKind : std::uint8_t {
+    Whole,  // the whole picture, teal transparent
+    Gauge,  // the speed-gauge bar, a slice copied opaque
+    Strip,  // one cell of a strip, copied opaque
+    Tile,   // the 50 x 50 background texture, copied opaque
+};
+
+struct ImageEntry {
+    int type;
+    const char* file;
+    ImageKind kind;
+    int cellWidth;  // strips only
+};
+
+// Card faces by card code (suit x 13 + rank): spades, clubs, diamonds, hearts,
+// each from the two up to the ace.
+inline constexpr const char* cardFaceFiles[52] = {
+    "card_sp2.bmp", "card_sp3.bmp", "card_sp4.bmp", "card_sp5.bmp", "card_sp6.bmp",
+    "card_sp7.bmp", "card_sp8.bmp", "card_sp9.bmp", "card_s10.bmp", "cardj_sp.bmp",
+    "card_spq.bmp", "card_spk.bmp", "card_spa.bmp",
+    "card_cl2.bmp", "card_cl3.bmp", "card_cl4.bmp", "card_cl5.bmp", "card_cl6.bmp",
+    "card_cl7.bmp", "card_cl8.bmp", "card_cl9.bmp", "card_c10.bmp", "cardj_cl.bmp",
+    "card_clq.bmp", "card_clk.bmp", "card_cla.bmp",
+    "card_dm2.bmp", "card_dm3.bmp", "card_dm4.bmp", "card_dm5.bmp", "card_dm6.bmp",
+    "card_dm7.bmp", "card_dm8.bmp", "card_dm9.bmp", "card_d10.bmp", "cardj_dm.bmp",
+    "card_dmq.bmp", "card_hrd.bmp", "card_dma.bmp",
+    "card_hr2.bmp", "card_hr3.bmp", "card_hr4.bmp", "card_hr5.bmp", "card_hr6.bmp",
+    "card_hr7.bmp", "card_hr8.bmp", "card_hr9.bmp", "card_h10.bmp", "cardj_hr.bmp",
+    "card_hrq.bmp", "card_hrk.bmp", "card_hra.bmp",
+};
+
+// Type 748, one chip, by denomination index 0..5: 500, 200, 100, 50, 20, 10.
+inline constexpr int chipDenominations[6] = {500, 200, 100, 50, 20, 10};
+inline constexpr const char* chipFiles[6] = {
+    "chips4_.bmp", "chips6_.bmp", "chips3_.bmp", "chips2_.bmp", "chips5_.bmp", "chips7_.bmp",
+};
+// On screens narrower than this every chip is the one coin picture.
+inline constexpr int kChipScreenWidth = 900;
+inline constexpr const char* kCoinFile = "coin.bmp";
+
+inline constexpr int kChipImage = 748;
+inline constexpr int kTileImage = 779;
+inline constexpr int kTileSize = 50;
+
+// Every other picture, in type order.
+inline constexpr ImageEntry imageFileTable[] = {
+    {52, "card_shr.bmp", ImageKind::Whole, 0},
+    {110, "grobel.bmp", ImageKind::Whole, 0},
+    {111, "grobelof.bmp", ImageKind::Whole, 0},
+    {720, "ontb2.bmp", ImageKind::Whole, 0},
+    {721, "ontb6.bmp", ImageKind::Whole, 0},
+    {722, "ontb8.bmp", ImageKind::Whole, 0},
+    {723, "ontb10.bmp", ImageKind::Whole, 0},
+    {724, "ontb9.bmp", ImageKind::Whole, 0},
+    {725, "on_table.bmp", ImageKind::Whole, 0},
+    {728, "bet44.bmp", ImageKind::Whole, 0},
+    {731, "enim.bmp", ImageKind::Whole, 0},
+    {732, "nm_pl.bmp", ImageKind::Whole, 0},
+    {734, "bet3__.bmp", ImageKind::Whole, 0},
+    {738, "mirror1.bmp", ImageKind::Whole, 0},
+    {739, "alumtr1.bmp", ImageKind::Whole, 0},
+    {740, "sorry.bmp", ImageKind::Whole, 0},
+    {741, "winnr.bmp", ImageKind::Whole, 0},
+    {743, "min_bet1.bmp", ImageKind::Whole, 0},
+    {744, "alum.bmp", ImageKind::Whole, 0},
+    {745, "alm.bmp", ImageKind::Whole, 0},
+    {746, "alum_tr1.bmp", ImageKind::Whole, 0},
+    {747, "lin.bmp", ImageKind::Gauge, 0},
+    {751, "nomrrs.bmp", ImageKind::Whole, 0},
+    {752, "zstv8.bmp", ImageKind::Whole, 0},
+    {753, "pot.bmp", ImageKind::Whole, 0},
+    {754, "amoun.bmp", ImageKind::Whole, 0},
+    {755, "winner.bmp", ImageKind::Whole, 0},
+    {756, "f_hand2.bmp", ImageKind::Whole, 0},
+    {757, "b1_.bmp", ImageKind::Whole, 0},
+    {758, "flop.bmp", ImageKind::Whole, 0},
+    {759, "turn.bmp", ImageKind::Whole, 0},
+    {760, "river.bmp", ImageKind::Whole, 0},
+    {762, "kn11a.bmp", ImageKind::Whole, 0},
+    {763, "knp362.bmp", ImageKind::Whole, 0},
+    {764, "bet_2.bmp", ImageKind::Whole, 0},
+    {765, "knp38.bmp", ImageKind::Whole, 0},
+    {766, "knp15.bmp", ImageKind::Whole, 0},
+    {767, "knp12.bmp", ImageKind::Whole, 0},
+    {768, "knp11e.bmp", ImageKind::Whole, 0},
+    {769, "knp361.bmp", ImageKind::Whole, 0},
+    {770, "bet4_.bmp", ImageKind::Whole, 0},
+    {771, "digits.bmp", ImageKind::Strip, 6},
+    {772, "newdig3.bmp", ImageKind::Strip, 6},
+    {773, "big_dig_.bmp", ImageKind::Strip, 10},
+    {776, "bets.bmp", ImageKind::Strip, 37},
+    {777, "names1.bmp", ImageKind::Strip, 37},
+    {778, "combin.bmp", ImageKind::Strip, 100},
+    {779, "fon.bmp", ImageKind::Tile, 0},
+    {7720, "newdig1.bmp", ImageKind::Strip, 6},
+};
+
+// The entry of a type, or nullptr for a number outside the table (card faces
+// and the chip are looked up by imageFile below).
+constexpr const ImageEntry* findImage(int type)
+{
+    for (const ImageEntry& e : imageFileTable)
+        if (e.type == type) return &e;
+    return nullptr;
+}
+
+// The file of a type as drawn now: card faces by code, the chip by its
+// denomination index and the screen width. nullptr when none is loaded.
+constexpr const char* imageFile(int type, int param, int screenWidth)
+{
+    if (type >= 0 && type < 52) return cardFaceFiles[type];
+    if (type == kChipImage) {
+        if (screenWidth < kChipScreenWidth) return kCoinFile;
+        const int j = param % 10;
+        return j >= 0 && j < 6 ? chipFiles[j] : nullptr;
+    }
+    const ImageEntry* e = findImage(type);
+    return e ? e->file : nullptr;
+}
+
+// Text colours for drawText by index; -1 leaves the colour as it was.
+inline constexpr std::uint32_t kKeepColour = 0xFFFFFFFFu;
+inline constexpr std::uint32_t textColourTable[15] = {
+    0x000000, 0x800000, kKeepColour, kKeepColour, 0xFF0000, 0x800080, 0x800000, 0xC0DCC0,
+    kKeepColour, kKeepColour, kKeepColour, kKeepColour, kKeepColour, kKeepColour, 0xFFFF00,
+};
+
+// Pen colours for setcolor by index. Indexes 8 and 15 take system colours.
+inline constexpr std::uint32_t kTooltipColour = 0xFFFFE1;       // tooltip background
+inline constexpr std::uint32_t kActiveBorderColour = 0xD4D0C8;  // active window border
+inline constexpr std::uint32_t penColourTable[16] = {
+    0x000000, 0x0000FF, 0x008000, 0x808000, 0x800000, 0x800080, 0x800000, 0xFFFBF0,
+    kTooltipColour, 0x000080, 0x008000, 0xFF00FF, 0xFF0000, 0xFFFFFF, 0xFFFF00,
+    kActiveBorderColour,
+};
+
+// Font numbers for drawText; others leave the font name as it was.
+constexpr const char* fontName(int font)
+{
+    return font == 1 ? "MS Serif" : font == 2 ? "Times New Roman" : nullptr;
+}

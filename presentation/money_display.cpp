@@ -1,0 +1,177 @@
+// Everything on the table that shows money: the seats' chips behind, the
+// pot, the amount to call, the call or check button, the end-of-hand button
+// and winnings, the transfer notices, the player-count column and the
+// structure marker. It also puts a seat left without a big blind behind
+// all-in, which is a rule of play, not only drawing.
+#include <cstdio>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/pen.h"
+#include "presentation/table_layout.h"
+#include "presentation/table_rules.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+
+namespace {
+
+constexpr int kMoneyBox = 746;
+constexpr int kSmallDigits = 771;
+constexpr int kBigDigits = 773;
+
+// Left edge of a big-digit amount in the left-hand plates.
+int bigAmountX(int amount)
+{
+    if (amount > 99999) return 48;
+    if (amount > 9999) return 51;
+    if (amount > 999) return 54;
+    if (amount > 99) return 58;
+    return 61;
+}
+
+// Indent of the chips behind within the money box, by digits.
+int moneyIndent(int amount)
+{
+    constexpr int kIndent[7] = {29, 29, 24, 20, 16, 12, 7};
+    const int digits = digitCount(amount);
+    return kIndent[digits >= 6 ? 6 : digits];
+}
+
+void drawPlayerCountColumn(Game& g, int seat)
+{
+    if (g.playersInHand > 2) g.drawImage(732, 733, 270 - 10 * g.playersInHand, 0);
+    if (seat < 9 && 10 - seat < g.playersInHand) {
+        const int y = 35 * seat + (screenWidth() > 899 ? 90 : 20);
+        g.drawImage(731, 747, y, 0);
+        g.drawNumber(10 - seat, kSmallDigits, 767, y + 9, 7);
+    }
+}
+
+// Whether the seat's chips behind are shown; a seat whose chips are not
+// shown is a short stack.
+bool behindShown(const Game& g, int seat, int behind)
+{
+    return behind > g.bigBlind || (behind == g.bigBlind && g.playersInHand > 2) || (seat == 9 && behind != 0);
+}
+
+// A short stack goes all-in: a seat with nothing behind always (it cannot
+// act any more), a seat that still holds chips only while nobody has gone
+// all-in in this hand.
+void applyShortStackAllIn(Game& g, int seat, int behind)
+{
+    if (g.handOver || hasAllInRecord(g, seat)) return;
+    if (behind > 0 && g.allInCount != 0) return;
+    g.bet[seat] = g.stack[seat];
+    g.markAllIn(seat);
+    g.allInCount += 1;
+}
+
+void drawTransferNotices(Game& g)
+{
+    const int s = seatSpacing;
+    const int columnX[9] = {s, 10, 10, s, 2 * s, 3 * s, 4 * s, 4 * s, 3 * s};
+    for (int i = 0; i < 9; ++i) {
+        if (g.seatEmpty[i] || g.transferMark[i] == 0) continue;
+        const int k = tournamentSeatOf(i);
+        const std::string name = k >= 0 ? g.tournamentNameText[k] : "";
+        const int x = columnX[i];
+        const int y = inTopRow(i) ? 66 : 450;
+        g.drawImage(757, x - 4, y - 16, 0);
+        g.drawText(x, y - 12, ("                    Player " + name).c_str(), 1, -5, 1);
+        g.drawText(x, y - 3,
+                   g.transferMark[i] == 2 ? "      is transfering to other table"
+                                          : "      is transfering from other table",
+                   1, -5, 1);
+    }
+}
+
+// A double frame with cut corners around the label of the betting structure.
+void drawStructureFrame(const Game& g)
+{
+    const int b = layoutOffsetX != 0 ? 600 : 604;
+    const int left = 2 * layoutOffsetX + b + 35, right = 2 * layoutOffsetX + b + 115;
+    const int top = layoutOffsetY + 38 * (g.structure - 1) + 199;
+    const int bottom = layoutOffsetY + 38 * (g.structure - 1) + 221;
+    penColour(12);
+    for (int inset = 0; inset < 2; ++inset) {
+        const int l = left + inset, r = right - inset, t = top + inset, bt = bottom - inset;
+        const int cut = 3;
+        penLine(l + cut, t, r - cut, t);
+        penLine(r - cut, t, r, t + cut);
+        penLine(r, t + cut, r, bt - cut);
+        penLine(r, bt - cut, r - cut, bt);
+        penLine(r - cut, bt, l + cut, bt);
+        penLine(l + cut, bt, l, bt - cut);
+        penLine(l, bt - cut, l, t + cut);
+        penLine(l, t + cut, l + cut, t);
+    }
+}
+
+}  // namespace
+
+void Game::drawTableMoney(int)
+{
+    int betsNow = 0, betsShown = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (seatEmpty[i]) continue;
+        betsNow += bet[i];
+        betsShown += handState == 5 ? lastBet[i] : bet[i];
+    }
+
+    for (int i = 0; i < 10; ++i) {
+        if (!tournamentMode) drawPlayerCountColumn(*this, i);
+        if (seatEmpty[i]) continue;
+        const int x = (gameKind == 2 ? 20 : 10) + seatColumnX(i);
+        const int y = inTopRow(i) ? 0 : (screenWidth() > 999 ? 508 : 498);
+        drawImage(kMoneyBox, x + 110, y, 0);
+        const int behind = stack[i] - bet[i];
+        if (behindShown(*this, i, behind)) drawNumber(behind, kSmallDigits, x + 110 + moneyIndent(behind), y + 9, 7);
+        else applyShortStackAllIn(*this, i, behind);
+    }
+
+    if ((betsNow > 0 || handState == 5) && betsShown > pot) pot = betsShown;
+
+    if (!knp15UpperShown) {
+        drawImage(766, 0, 178, 0);
+        drawImage(753, 56, 200, 0);
+    }
+    drawNumber(pot, kBigDigits, bigAmountX(pot), 220, 10);
+
+    const int level = betLevel(0);
+    if (bet[9] < level && !outOfBetting[9]) {
+        drawImage(766, 0, 264, 0);
+        drawImage(754, 52, 285, 0);
+        drawNumber(level - bet[9], kBigDigits, bigAmountX(level - bet[9]), 308, 10);
+    } else {
+        eraseRect(263, 344, 0, 149);
+    }
+
+    const bool humanMayAct = handState != 2 && handState != 5 && handState != 10 && handState != 11;
+    if (humanMayAct && !outOfBetting[9]) {
+        drawImage(bet[9] < level ? 763 : 769, 250, 200, 0);
+        if (countBetsMode) {
+            if (structure == 1) {
+                drawText(235, 185, "Small Blind             Big Blind        ", 7, -5, 2);
+                std::snprintf(textBuf, sizeof textBuf, "%d", bigBlind);
+                drawText(306, 185, textBuf, 7, -5, 2);
+                std::snprintf(textBuf, sizeof textBuf, "%d", 2 * bigBlind);
+                drawText(400, 185, textBuf, 7, -5, 2);
+            } else {
+                drawText(235, 185, " ", 7, -5, 2);
+            }
+        }
+        pause(1, 30000);
+    }
+
+    if (handState == 5) {
+        if (optionsSection != 1 && centreImageShown != 762) drawImage(762, 151, 176, 0);
+        drawWinnings();
+        if (tournamentMode) drawTransferNotices(*this);
+    }
+
+    if ((handState == 10 || handState == 11) && structure != 1 && !betSliderShown()) drawImage(770, 151, 176, 0);
+
+    drawImage(738, layoutOffsetX != 0 ? 634 : 623, 178, 0);
+    if (!tournamentMode) drawStructureFrame(*this);
+}

@@ -1,0 +1,72 @@
+// The busy-wait pause divided by the game speed, the speed commands with
+// their gauge, the sound switch and every sound play.
+#include "presentation/pause_and_sound.h"
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/screen_output.h"
+#include "presentation/sounds.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+
+namespace {
+
+// Pauses with this marker wait even during the end-of-hand display.
+constexpr int kEndOfHandMarker = 29333;
+constexpr int kIdleSpeed = 10;  // the divisor while no game runs
+constexpr int kFastestSpeed = 500;
+
+constexpr int kGaugeBar = 747;
+constexpr int kGaugeFrame = 765;
+
+}  // namespace
+
+void Game::pause(std::uint32_t ticks, int marker)
+{
+    if (skipDelays == 1 && marker != kEndOfHandMarker) return;
+    const std::uint32_t speed = gameSpeed != 0 ? static_cast<std::uint32_t>(gameSpeed) : kIdleSpeed;
+    waitMilliseconds(ticks * 500u / speed);
+}
+
+void playSound(Sound s)
+{
+    if (soundOn != 1) return;
+    const SoundEntry& e = soundEntry(s);
+    soundResult = playWave(e.file, e.wait);
+}
+
+void Game::playBetSound(int n)
+{
+    if (soundOn == 1) playSound(n >= 3 ? Sound::BetBig : Sound::BetSmall);
+}
+
+void speedUp()
+{
+    if (startScreenShown == 1) return;
+    if (gameSpeed < kFastestSpeed) gameSpeed += gameSpeed >= 5 ? gameSpeed / 5 : 1;
+    game.drawImage(kGaugeBar, 0, 0, 0);
+}
+
+void speedDown()
+{
+    if (startScreenShown == 1) return;
+    if (gameSpeed > 1) gameSpeed -= gameSpeed >= 10 ? gameSpeed / 5 : 1;
+    // A lower speed gives a shorter bar: the frame covers the old one first.
+    game.drawImage(kGaugeFrame, 741, 377, 0);
+    game.drawImage(kGaugeBar, 0, 0, 0);
+}
+
+void drawSoundIcon()
+{
+    const int type = soundOn ? 110 : 111;
+    if (screenWidth() < 900) game.drawImage(type, 695, 361, 0);
+    else game.drawImage(type, 755, 381, 0);
+}
+
+void switchSound()
+{
+    if (startScreenShown == 1) return;
+    soundOn = 1 - soundOn;
+    soundResult = soundOn;
+    drawSoundIcon();
+}

@@ -1,0 +1,152 @@
+// The money display's rules of play: the short-stack all-in and the pot
+// catching up with the bets.
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "table_scene.h"
+
+namespace {
+
+class MoneyDisplay : public ::testing::Test {
+protected:
+    void SetUp() override { scene::reset(); }
+};
+
+// A short stack is a seat with less than a big blind behind (heads-up: not
+// more than one), or the human with nothing behind.
+struct ShortStackCase {
+    const char* name;
+    int players;       // seats 0..players-2 and the human
+    int seat;
+    int stack;
+    int bet;
+    bool putAllIn;
+};
+
+class ShortStack : public ::testing::TestWithParam<ShortStackCase> {
+protected:
+    void SetUp() override { scene::reset(); }
+};
+
+TEST_P(ShortStack, PutsTheSeatAllInOrDrawsItsChips)
+{
+    const ShortStackCase& c = GetParam();
+    for (int s = 0; s < c.players - 1; ++s) scene::player(s, 1000, 40);
+    scene::player(9, 1000, 40);
+    scene::player(c.seat, c.stack, c.bet);
+
+    game.drawTableMoney(0);
+
+    if (c.putAllIn) {
+        EXPECT_EQ(game.bet[c.seat], c.stack);
+        EXPECT_EQ(game.allInRecord[c.seat].street, 1);
+        EXPECT_EQ(game.outOfBetting[c.seat], 1);
+        EXPECT_EQ(game.allInCount, 1);
+    } else {
+        EXPECT_EQ(game.bet[c.seat], c.bet);
+        EXPECT_EQ(game.allInRecord[c.seat].street, 0);
+        EXPECT_EQ(game.allInCount, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortStack,
+    ::testing::Values(ShortStackCase{"ThirtyBehindBigBlindForty", 4, 1, 70, 40, true},
+                      ShortStackCase{"BigBlindBehindHeadsUp", 2, 0, 80, 40, true},
+                      ShortStackCase{"BigBlindBehindThreeHanded", 3, 0, 80, 40, false},
+                      ShortStackCase{"MoreThanBigBlindBehind", 4, 1, 90, 40, false},
+                      ShortStackCase{"HumanWithFiveBehind", 4, 9, 45, 40, false},
+                      ShortStackCase{"HumanWithNothingBehind", 4, 9, 40, 40, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoneyDisplay, OnlyTheFirstShortStackWithChipsGoesAllInInAHand)
+{
+    scene::player(0, 1000, 40);
+    scene::player(1, 70, 40);
+    scene::player(2, 70, 40);
+    scene::player(9, 1000, 40);
+
+    game.drawTableMoney(0);
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.bet[1], 70);
+    EXPECT_EQ(game.allInRecord[1].street, 1);
+    EXPECT_EQ(game.bet[2], 40) << "a second short stack keeps its chips behind";
+    EXPECT_EQ(game.allInRecord[2].street, 0);
+    EXPECT_EQ(game.allInCount, 1) << "an all-in seat is not counted again at the next redraw";
+}
+
+// A seat with nothing behind can no longer act, so it is all-in even when
+// another seat has already gone all-in in this hand.
+TEST_F(MoneyDisplay, SeatWithNothingBehindGoesAllInAfterAnotherAllIn)
+{
+    scene::player(0, 1000, 200);
+    scene::player(1, 200, 200);
+    scene::player(9, 1000, 200);
+    game.allInCount = 1;
+    game.allInRecord[3].street = 1;  // someone went all-in earlier in the hand
+
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.allInRecord[1].street, 1);
+    EXPECT_EQ(game.outOfBetting[1], 1);
+    EXPECT_EQ(game.allInCount, 2);
+}
+
+TEST_F(MoneyDisplay, NobodyIsPutAllInDuringTheSettlement)
+{
+    scene::player(0, 1000, 40);
+    scene::player(1, 40, 40);
+    scene::player(9, 1000, 40);
+    game.handOver = 1;
+
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.allInRecord[1].street, 0);
+    EXPECT_EQ(game.allInCount, 0);
+}
+
+TEST_F(MoneyDisplay, PotFollowsTheBetsAndNeverShrinks)
+{
+    scene::player(0, 1000, 120);
+    scene::player(1, 1000, 40);
+    scene::player(9, 1000, 120);
+    game.drawTableMoney(0);
+    EXPECT_EQ(game.pot, 280);
+
+    game.pot = 500;  // a pot already larger than the bets stays
+    game.drawTableMoney(0);
+    EXPECT_EQ(game.pot, 500);
+}
+
+TEST_F(MoneyDisplay, AfterTheSettlementThePotIsTheSumOfTheLastBets)
+{
+    scene::player(0, 1000);
+    scene::player(1, 1000);
+    scene::player(9, 1000);
+    game.lastBet[0] = 300;
+    game.lastBet[1] = 300;
+    game.lastBet[9] = 100;
+    game.handState = 5;
+    game.pot = 650;
+
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.pot, 700);
+}
+
+TEST_F(MoneyDisplay, EmptySeatsCountNeitherForThePotNorTheShortStack)
+{
+    scene::player(0, 1000, 100);
+    scene::player(9, 1000, 100);
+    game.bet[5] = 900;  // left over on an empty seat
+    game.stack[5] = 0;
+
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.pot, 200);
+    EXPECT_EQ(game.allInRecord[5].street, 0);
+}
+
+}  // namespace

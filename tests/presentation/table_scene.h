@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/game.h"
+
+// A table state for the drawing tests in a few readable lines. reset() puts
+// the engine object and every global the drawing reads back to a quiet start:
+// base layout, table screen, sound off, no delays skipped, speed 24, No
+// Limit, big blind 40, pre-flop, every seat empty.
+namespace scene {
+
+void reset();
+
+// Seats a player in the hand with this stack and this much put in.
+void player(int seat, int stack, int bet = 0, int actionCode = -1);
+// Seats every one of seats 0..8 and the human with the same stack.
+void fullTable(int stack);
+
+// The large 1000 x 750 layout (offsets 100, 70, 145).
+void largeLayout();
+
+int behind(int seat);
+
+}  // namespace scene
