@@ -29,6 +29,7 @@ int betControlsLocked = 0;
 int layoutOffsetX = 0;
 int layoutOffsetY = 0;
 int seatSpacing = 185;
+int savedHandState = 0;
 int tacticPosition = 4;
 
 namespace {

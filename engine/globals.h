@@ -25,6 +25,9 @@ extern int betControlsLocked;
 extern int layoutOffsetX;
 extern int layoutOffsetY;
 extern int seatSpacing;
+// Hand state the human's raise panel was opened from (1 or 4), put back when
+// he calls or folds out of raise mode.
+extern int savedHandState;
 // Position of the tactic slider; the slider forwards every change here so the
 // opponents can be played without a window.
 extern int tacticPosition;

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/seat_state.h"
+#include "support/table_fixture.h"
+
+namespace {
+
+// Click positions (x, row) of the No Limit and Pot Limit buttons.
+constexpr int kCallX = 200, kCallRow = 345;
+constexpr int kFoldX = 200, kFoldRow = 365;
+constexpr int kRaiseX = 300, kRaiseRow = 250;
+// Limit buttons.
+constexpr int kLimitCallX = 200, kLimitCallRow = 250;
+constexpr int kLimitRaiseX = 400, kLimitRaiseRow = 250;
+
+// The human faces a bet on the flop: seat 3 bet 100, seat 6 called.
+class HumanActions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table::reset();
+        seedRandomWith(17);
+        table::dealCards();
+        table::seat(3, 2000, 140);
+        table::seat(6, 2000, 140);
+        table::seat(9, 1000, 40);
+        game.pot = 320;
+        street = 1;
+        game.handState = 3;
+        game.humanActionCount = 1;
+        game.playersInHand = 3;
+        game.toAct[9] = 1;
+        game.action[3] = 10;
+        game.action[6] = 5;
+        game.lastActorSeat = 3;
+    }
+
+    static int count(const std::string& entry)
+    {
+        const auto& log = table::feedback();
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+};
+
+}  // namespace
+
+TEST_F(HumanActions, CallMatchesTheBetAndClosesTheStreet)
+{
+    soundOn = 1;
+    game.humanActionCount = 2;
+    game.humanActionClick(kCallX, kCallRow);
+    EXPECT_EQ(game.bet[9], 140);
+    EXPECT_EQ(game.action[9] == 5 || street == 2, true);
+    EXPECT_EQ(count("drop.wav:0"), 1);
+    EXPECT_EQ(street, 2);  // nobody left to act: the turn
+    EXPECT_EQ(game.humanActionCount, 3);
+}
+
+TEST_F(HumanActions, CheckButtonShownRecordsACheckAtTheLevel)
+{
+    soundOn = 1;
+    centreImageShown = 769;
+    game.toAct[3] = 1;  // keeps the street open
+    game.humanActionClick(kCallX, kCallRow);
+    EXPECT_EQ(game.action[9], 1);
+    EXPECT_EQ(game.bet[9], 140);
+    EXPECT_EQ(count("ping.wav:0"), 1);
+    EXPECT_EQ(game.handState, 4);
+}
+
+TEST_F(HumanActions, CallCoveringTheStackPutsTheHumanAllInAndPlaysOut)
+{
+    game.bet[3] = 1500;
+    game.stack[9] = 900;
+    game.humanActionClick(kCallX, kCallRow);
+    EXPECT_TRUE(seatAllIn(game, 9));
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_GE(game.lastBet[9], 0);
+    // The human could put in no more than his stack.
+    EXPECT_EQ(table::stackSum(), 2000 + 2000 + 900);
+    EXPECT_GE(game.stack[9], 0);
+}
+
+TEST_F(HumanActions, RaiseBandCallsWhenTheStackIsCovered)
+{
+    game.bet[3] = 1500;
+    game.stack[9] = 900;
+    game.humanActionClick(kRaiseX, kRaiseRow);
+    EXPECT_TRUE(seatAllIn(game, 9));
+    EXPECT_LT(game.handState, 10);
+}
+
+TEST_F(HumanActions, RaiseClickOpensTheRaisePanel)
+{
+    struct Case {
+        int x, row;
+    };
+    constexpr Case kCases[] = {{kRaiseX, kRaiseRow}, {150, 190}, {400, 185}};
+    for (const Case& c : kCases) {
+        SetUp();
+        game.humanActionClick(c.x, c.row);
+        EXPECT_EQ(game.handState, 11) << c.x << "," << c.row;
+        EXPECT_EQ(savedHandState, 4);
+        EXPECT_EQ(game.toAct[9], 1);
+    }
+}
+
+TEST_F(HumanActions, RaiseCapOfFourRefusesSilently)
+{
+    game.raiseCap = 4;
+    game.raisesInStreet[3] = 3;
+    game.raisesInStreet[6] = 1;
+    game.loopSeat = 7;
+    game.humanActionClick(kRaiseX, kRaiseRow);
+    EXPECT_EQ(game.handState, 4);  // only the common steps
+    EXPECT_EQ(game.humanActionCount, 2);
+    EXPECT_EQ(game.loopSeat, 3);
+    EXPECT_EQ(game.toAct[9], 1);
+    EXPECT_TRUE(table::feedback().empty());
+}
+
+TEST_F(HumanActions, LimitRaiseWithoutChipsIsRefusedWithAWarning)
+{
+    struct Case {
+        int stack, bet, level;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {500, 500, 500, "Warning:You haven't money. You cannot rise."},
+        {600, 500, 700, "Warning:You may only all-in."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        game.structure = 1;
+        game.raiseCap = 3;
+        game.stack[9] = c.stack;
+        game.bet[9] = c.bet;
+        game.bet[3] = c.level;
+        game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
+        ASSERT_EQ(table::feedback().size(), 1u);
+        EXPECT_EQ(table::feedback()[0], c.warning);
+        EXPECT_EQ(game.bet[9], c.bet);
+        EXPECT_EQ(game.toAct[9], 1);
+    }
+}
+
+// Between the buttons (right of the call and fold buttons, above the raise
+// band's end) a click must not pass the turn while the human owes chips.
+TEST_F(HumanActions, ClickBetweenTheButtonsDoesNothing)
+{
+    game.humanActionClick(300, 340);
+    EXPECT_EQ(game.toAct[9], 1);
+    EXPECT_EQ(game.humanActionCount, 1);
+    EXPECT_EQ(game.handState, 3);
+    EXPECT_EQ(game.bet[9], 40);
+    game.humanActionClick(500, 100);  // outside every band
+    EXPECT_EQ(game.humanActionCount, 1);
+}
+
+TEST_F(HumanActions, LimitCallAnywhereInTheCallArea)
+{
+    game.structure = 1;
+    game.toAct[3] = 1;
+    game.humanActionClick(kLimitCallX, kLimitCallRow);
+    EXPECT_EQ(game.bet[9], 140);
+    EXPECT_EQ(game.action[9], 5);
+}
+
+TEST_F(HumanActions, FoldOnTheTurnReachesTheSettlement)
+{
+    street = 2;
+    game.toAct[3] = 1;
+    game.toAct[6] = 1;
+    game.humanActionClick(kFoldX, kFoldRow);
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(game.handState, 5);
+    EXPECT_EQ(game.stack[9], 960);
+    EXPECT_EQ(table::stackSum(), 4960 + 40);
+}
+
+TEST_F(HumanActions, FoldBeforeTheFlopPlaysEveryStreetOut)
+{
+    street = 0;
+    game.handState = 0;
+    game.humanActionClick(kFoldX, kFoldRow);
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(street, 3);
+    EXPECT_EQ(table::stackSum(), 5000);
+}
+
+// A hand already settled leaves every street end without effect; playing it
+// out must still come to an end.
+TEST_F(HumanActions, PlayingOutNeverLoopsPastTheRiver)
+{
+    game.handOver = 1;
+    game.playOutHand(0);
+    EXPECT_EQ(game.outOfBetting[9], 1);
+    EXPECT_LE(street, 3);
+}
+
+TEST_F(HumanActions, BetBelowTheMinimumIsRefusedWhenABigBlindIsAffordable)
+{
+    struct Case {
+        int stack, bet, amount;
+        bool refused;
+    };
+    // The human has 500 in from earlier streets and nothing to call.
+    const Case cases[] = {
+        {1000, 500, 10, true},  // 500 behind: a big blind more is affordable
+        {510, 500, 5, false},   // 10 behind: the small bet stands
+        {1000, 500, 20, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        game.bet[3] = c.bet;
+        game.bet[6] = c.bet;
+        game.stack[9] = c.stack;
+        game.bet[9] = c.bet;
+        game.handState = 11;
+        const int result = game.humanBet(11, c.amount, 999);
+        EXPECT_EQ(result, c.amount);
+        if (c.refused) {
+            EXPECT_EQ(game.bet[9], c.bet);
+            EXPECT_EQ(game.handState, 11);
+            EXPECT_EQ(centreImageShown, 743);
+        } else {
+            EXPECT_EQ(game.bet[9], std::min(c.bet + c.amount, c.stack));
+            EXPECT_EQ(game.handState == 4 || game.handOver == 1, true);
+        }
+    }
+}
+
+TEST_F(HumanActions, BetIsCutToTheLimitAndToTheChips)
+{
+    game.handState = 11;
+    EXPECT_EQ(game.humanBet(11, 5000, 600), 600);
+    EXPECT_EQ(game.bet[9], 740);
+    EXPECT_EQ(game.action[9], 10);
+    EXPECT_STREQ(game.seatAmountText[9], "600");
+    EXPECT_STREQ(game.textBuf, "Open 600");
+    EXPECT_EQ(game.lastActorSeat, 9);
+    EXPECT_EQ(game.handState, 4);
+
+    SetUp();
+    game.raisesInStreet[3] = 1;
+    EXPECT_EQ(game.humanBet(11, 300, 600), 300);
+    EXPECT_EQ(game.action[9], 20);
+    EXPECT_STREQ(game.textBuf, "Rise 300");
+}
+
+// The raise panel reads the result as the chips added beyond the amount to match.
+TEST_F(HumanActions, AllInBetReturnsWhatWasReallyAdded)
+{
+    game.handState = 11;
+    // 900 fits the 960 behind, but only 860 are left after matching 140.
+    const int result = game.humanBet(11, 900, 5000);
+    EXPECT_EQ(result, 860);
+    EXPECT_TRUE(seatAllIn(game, 9));
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(table::stackSum(), 5000);
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "support/table_fixture.h"
+
+namespace {
+
+// Three players, pre-flop betting done: everybody in for the big blind.
+class StreetFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table::reset();
+        seedRandomWith(5);
+        table::dealCards();
+        table::seat(2, 1000, 20);
+        table::seat(5, 1500, 20);
+        table::seat(9, 1000, 20);
+        game.pot = 60;
+        game.handState = 1;
+        game.humanActionCount = 1;
+        street = 0;
+        game.firstSeat = 2;
+        std::strcpy(game.seatAmountText[5], "20");
+        game.raisesInStreet[5] = 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(StreetFlow, NobodyLeftToActOpensTheFlop)
+{
+    game.endPreflop();
+    EXPECT_EQ(street, 1);
+    EXPECT_EQ(game.handState, 4);
+    EXPECT_EQ(game.streetStartLevel, 20);
+    EXPECT_EQ(game.computersInStreet, 2);
+    for (int s : {2, 5, 9}) {
+        EXPECT_EQ(game.toAct[s], 1) << s;
+        EXPECT_EQ(game.action[s], -1) << s;
+        EXPECT_EQ(game.raisesInStreet[s], 0) << s;
+        EXPECT_STREQ(game.seatAmountText[s], "_") << s;
+    }
+    EXPECT_EQ(game.toAct[3], 0);
+    EXPECT_EQ(game.handOver, 0);
+}
+
+TEST_F(StreetFlow, PreflopWaitsWhileSomeoneMustAct)
+{
+    game.toAct[5] = 1;
+    game.endPreflop();
+    EXPECT_EQ(street, 0);
+    EXPECT_EQ(game.handState, 1);
+}
+
+TEST_F(StreetFlow, StreetsFollowEachOtherToTheSettlement)
+{
+    struct Step {
+        int streetBefore, streetAfter, handOver;
+    };
+    constexpr Step kSteps[] = {{1, 2, 0}, {2, 3, 0}, {3, 3, 1}};
+    game.endPreflop();
+    game.humanActionCount = 2;
+    for (const Step& step : kSteps) {
+        ASSERT_EQ(street, step.streetBefore);
+        for (int& t : game.toAct) t = 0;
+        game.endStreet();
+        EXPECT_EQ(street, step.streetAfter);
+        EXPECT_EQ(game.handOver, step.handOver) << "after street " << step.streetBefore;
+    }
+    EXPECT_EQ(game.handState, 5);
+    EXPECT_EQ(table::stackSum(), 3500);
+}
+
+TEST_F(StreetFlow, FlopWaitsForTheHumansSecondAction)
+{
+    game.endPreflop();
+    for (int& t : game.toAct) t = 0;
+    game.endStreet();
+    EXPECT_EQ(street, 1);
+    game.humanActionCount = 2;
+    game.endStreet();
+    EXPECT_EQ(street, 2);
+}
+
+TEST_F(StreetFlow, NextCardWaitsWhileTheHumanWasAskedToAct)
+{
+    game.endPreflop();
+    game.humanActionCount = 2;
+    game.humanAskedInStreet[1] = 1;
+    game.endStreet();
+    EXPECT_EQ(street, 1);
+}
+
+TEST_F(StreetFlow, AllInHeadsUpBeforeTheRiverSettlesAtOnce)
+{
+    table::reset();
+    table::dealCards();
+    table::allIn(4, 300, 300, 2);
+    table::seat(9, 2000, 300);
+    street = 1;
+    game.handState = 4;
+    game.humanActionCount = 3;
+    game.endStreet();
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(table::stackSum(), 2300);
+}
+
+TEST_F(StreetFlow, PreflopWithOneSeatLeftSettles)
+{
+    table::folded(5, 1500, 20);
+    table::folded(9, 1000, 10);
+    game.endPreflop();
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(game.stack[2], 1000 + 30);
+}
+
+TEST_F(StreetFlow, SettledHandIgnoresFurtherStreetEnds)
+{
+    game.handOver = 1;
+    street = 2;
+    game.endStreet();
+    EXPECT_EQ(street, 2);
+}
+
+TEST_F(StreetFlow, TurnAndRiverPlayTheStreetSound)
+{
+    soundOn = 1;
+    game.endPreflop();
+    game.humanActionCount = 2;
+    table::clearFeedback();
+    for (int& t : game.toAct) t = 0;
+    game.endStreet();
+    ASSERT_EQ(table::feedback().size(), 1u);
+    EXPECT_EQ(table::feedback()[0], "st2.wav:1");
+}
