@@ -158,30 +158,13 @@ void levelAllInBets(Game& g, bool redraw)
 }
 
 // The rating sequence on one computer seat's best five, in its single
-// analysers' slot. Works on copies so that the seat's row keeps its order.
+// analysers' slot. Works on a copy so that the seat's row keeps its order.
 void rateComputerRow(Game& g, int s)
 {
-    Card byRank[5];
-    Card byCode[5];
-    std::copy(g.seatHand[s], g.seatHand[s] + 5, byRank);
-    std::stable_sort(byRank, byRank + 5, [](const Card& a, const Card& b) { return a.rank > b.rank; });
-    std::copy(byRank, byRank + 5, byCode);
-    std::stable_sort(byCode, byCode + 5, [](const Card& a, const Card& b) { return cardCode(a) > cardCode(b); });
-
-    g.handBasic.analysePairs(byRank, s, 5);
-    if (g.handBasic.kind[s] > 1) return;
-    for (int& m : g.handBasic.mark[s]) m = 0;
-    const int flush = g.handFlash.analyseFlush(byCode, s, 5);
-    g.handFlash.markFlushCards(byRank, s, 5);
-    if (flush == 2) return;
-    const int straight = g.handStrait.analyseStraight(byRank, s, 5);
-    if (flush == 1 && straight == 1)
-        for (int& m : g.handStrait.mark[s]) m = 0;
-    if (flush == 0 && straight == 0) {
-        g.handBasic.kind[s] = 0;
-        for (int& m : g.handBasic.mark[s]) m = 0;
-        g.handBasic.analysePairs(byRank, s, 5);
-    }
+    Card row[5];
+    std::copy(g.seatHand[s], g.seatHand[s] + 5, row);
+    std::stable_sort(row, row + 5, [](const Card& a, const Card& b) { return a.rank > b.rank; });
+    rateHand(g.handBasic, g.handFlash, g.handStrait, row, s, 5);
 }
 
 void rateShowdown(Game& g)

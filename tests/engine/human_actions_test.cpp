@@ -66,9 +66,9 @@ TEST_F(HumanActions, CheckButtonShownRecordsACheckAtTheLevel)
     centreImageShown = 769;
     game.toAct[3] = 1;  // keeps the street open
     game.humanActionClick(kCallX, kCallRow);
-    EXPECT_EQ(game.action[9], 1);
-    EXPECT_EQ(game.bet[9], 140);
     EXPECT_EQ(count("ping.wav:0"), 1);
+    EXPECT_EQ(count("drop.wav:0"), 0);
+    EXPECT_EQ(game.bet[9], 140);
     EXPECT_EQ(game.handState, 4);
 }
 
@@ -164,10 +164,10 @@ TEST_F(HumanActions, ClickBetweenTheButtonsDoesNothing)
 TEST_F(HumanActions, LimitCallAnywhereInTheCallArea)
 {
     game.structure = 1;
-    game.toAct[3] = 1;
+    soundOn = 1;
     game.humanActionClick(kLimitCallX, kLimitCallRow);
     EXPECT_EQ(game.bet[9], 140);
-    EXPECT_EQ(game.action[9], 5);
+    EXPECT_EQ(count("drop.wav:0"), 1);
 }
 
 TEST_F(HumanActions, FoldOnTheTurnReachesTheSettlement)

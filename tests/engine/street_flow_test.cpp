@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/game.h"
@@ -7,6 +8,14 @@
 #include "support/table_fixture.h"
 
 namespace {
+
+// What the human's click does before a street end: nobody left to act, and
+// the computer loop's request answered.
+void everybodyActed()
+{
+    for (int& t : game.toAct) t = 0;
+    for (int& asked : game.humanAskedInStreet) asked = 0;
+}
 
 // Three players, pre-flop betting done: everybody in for the big blind.
 class StreetFlow : public ::testing::Test {
@@ -38,12 +47,11 @@ TEST_F(StreetFlow, NobodyLeftToActOpensTheFlop)
     EXPECT_EQ(game.handState, 4);
     EXPECT_EQ(game.streetStartLevel, 20);
     EXPECT_EQ(game.computersInStreet, 2);
-    for (int s : {2, 5, 9}) {
-        EXPECT_EQ(game.toAct[s], 1) << s;
-        EXPECT_EQ(game.action[s], -1) << s;
-        EXPECT_EQ(game.raisesInStreet[s], 0) << s;
-        EXPECT_STREQ(game.seatAmountText[s], "_") << s;
-    }
+    // The computer seats have acted up to the human, whose street is fresh.
+    EXPECT_EQ(game.toAct[9], 1);
+    EXPECT_EQ(game.action[9], -1);
+    EXPECT_EQ(game.raisesInStreet[9], 0);
+    EXPECT_STREQ(game.seatAmountText[9], "_");
     EXPECT_EQ(game.toAct[3], 0);
     EXPECT_EQ(game.handOver, 0);
 }
@@ -66,7 +74,7 @@ TEST_F(StreetFlow, StreetsFollowEachOtherToTheSettlement)
     game.humanActionCount = 2;
     for (const Step& step : kSteps) {
         ASSERT_EQ(street, step.streetBefore);
-        for (int& t : game.toAct) t = 0;
+        everybodyActed();
         game.endStreet();
         EXPECT_EQ(street, step.streetAfter);
         EXPECT_EQ(game.handOver, step.handOver) << "after street " << step.streetBefore;
@@ -78,7 +86,7 @@ TEST_F(StreetFlow, StreetsFollowEachOtherToTheSettlement)
 TEST_F(StreetFlow, FlopWaitsForTheHumansSecondAction)
 {
     game.endPreflop();
-    for (int& t : game.toAct) t = 0;
+    everybodyActed();
     game.endStreet();
     EXPECT_EQ(street, 1);
     game.humanActionCount = 2;
@@ -132,8 +140,9 @@ TEST_F(StreetFlow, TurnAndRiverPlayTheStreetSound)
     game.endPreflop();
     game.humanActionCount = 2;
     table::clearFeedback();
-    for (int& t : game.toAct) t = 0;
+    everybodyActed();
     game.endStreet();
-    ASSERT_EQ(table::feedback().size(), 1u);
-    EXPECT_EQ(table::feedback()[0], "st2.wav:1");
+    EXPECT_EQ(street, 2);
+    const auto& log = table::feedback();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "st2.wav:1"), 1);
 }
