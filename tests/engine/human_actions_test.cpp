@@ -221,12 +221,14 @@ TEST_F(HumanActions, BetBelowTheMinimumIsRefusedWhenABigBlindIsAffordable)
         game.stack[9] = c.stack;
         game.bet[9] = c.bet;
         game.handState = 11;
+        soundOn = 1;
+        table::clearFeedback();
         const int result = game.humanBet(11, c.amount, 999);
         EXPECT_EQ(result, c.amount);
         if (c.refused) {
             EXPECT_EQ(game.bet[9], c.bet);
             EXPECT_EQ(game.handState, 11);
-            EXPECT_EQ(centreImageShown, 743);
+            EXPECT_EQ(count("rise.wav:1"), 1);
         } else {
             EXPECT_EQ(game.bet[9], std::min(c.bet + c.amount, c.stack));
             EXPECT_EQ(game.handState == 4 || game.handOver == 1, true);

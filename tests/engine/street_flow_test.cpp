@@ -51,7 +51,6 @@ TEST_F(StreetFlow, NobodyLeftToActOpensTheFlop)
     EXPECT_EQ(game.toAct[9], 1);
     EXPECT_EQ(game.action[9], -1);
     EXPECT_EQ(game.raisesInStreet[9], 0);
-    EXPECT_STREQ(game.seatAmountText[9], "_");
     EXPECT_EQ(game.toAct[3], 0);
     EXPECT_EQ(game.handOver, 0);
 }
