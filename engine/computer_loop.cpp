@@ -6,6 +6,8 @@
 #include "engine/computer_turn.h"
 #include "engine/seat_state.h"
 
+opponents::LoopObserver* opponents::loopObserver = nullptr;
+
 using opponents::LoopFrame;
 using opponents::SeatTurn;
 
@@ -185,6 +187,7 @@ bool anyComputerToServe(const Game& g)
 
 void Game::computerBettingLoop(int mode)
 {
+    if (opponents::loopObserver) opponents::loopObserver->loopEntered(*this, mode);
     LoopFrame frame = fixFrame(*this);
     lastComputerAction = -1;
 
@@ -216,7 +219,11 @@ void Game::computerBettingLoop(int mode)
     for (int passes = 1;; ++passes) {
         ratingPass(*this, frame, mode);
         for (int s = 0; s < 9; ++s)
-            if (inRange(*this, mode, s) && outOfBetting[s] == 0 && toAct[s] != 0) serveSeat(*this, frame, s);
+            if (inRange(*this, mode, s) && outOfBetting[s] == 0 && toAct[s] != 0) {
+                if (opponents::loopObserver) opponents::loopObserver->seatServed(*this, s, false);
+                serveSeat(*this, frame, s);
+                if (opponents::loopObserver) opponents::loopObserver->seatServed(*this, s, true);
+            }
 
         const bool humanStillIn = humanInBetting(*this);
         if ((mode != 100 && humanStillIn) || !anyoneToAct(*this)) break;
