@@ -2,6 +2,14 @@
 // this file when it is built; the file goes when it is empty.
 #include "engine/game.h"
 
-int Game::raisePanelClick(int, int, int) { return 0; }
 void Game::drawStartScreen() { }
 void Game::leaveStartScreen() { }
+
+// The bet slider's range, until the window's slider is joined up.
+#include "presentation/bet_slider.h"
+int betSliderMinimum() { return 0; }
+int betSliderMaximum() { return 0; }
+void setBetSliderMinimum(int) { }
+
+#include "presentation/start_screen.h"
+void startScreenClick(int, int) { }

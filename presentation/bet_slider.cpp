@@ -1,0 +1,55 @@
+// The bet slider's change handling, the four big-blind buttons and the
+// tactic slider.
+#include "presentation/bet_slider.h"
+
+#include <cstdio>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/slider_rounding.h"
+#include "presentation/window_access.h"
+
+void moveBetSliderQuietly(int position)
+{
+    spriteFrame = 9;
+    setBetSliderPosition(position);
+    spriteFrame = 1;
+}
+
+int roundedBetSliderAmount()
+{
+    return roundedSliderAmount(betSliderMinimum(), betSliderMaximum(), betSliderPosition(), game.bigBlind);
+}
+
+void betSliderMoved()
+{
+    if (spriteFrame == 9) return;
+    const int amount = roundedBetSliderAmount();
+    game.drawImage(734, 337, 324, 0);
+    if (betSliderShown()) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", amount);
+        if (amount > 99999) game.drawText(391, 322, text, 14, -3, 2);
+        else game.drawText(393, 325, text, 14, -1, 2);
+    }
+    tableUpdateState = 1;
+    if (game.lastComputerAction == -10) return;
+    if (game.handState == 1) game.endPreflop();
+    if (game.handState < 10 && betSliderShown()) game.humanActionClick(180, 270);
+    if (game.handState > 9 && betSliderShown()) game.raisePanelClick(game.handState, 180, 270);
+}
+
+void chooseBigBlind(int value)
+{
+    setBetSliderMinimum(value);
+    if (betSliderPosition() < value) setBetSliderPosition(value);
+    game.bigBlind = value;
+    game.drawBlindSelector(13);
+    if (betSliderShown()) game.drawImage(770, 151, 176, 0);
+}
+
+void tacticSliderMoved(int position)
+{
+    tacticPosition = position;
+    game.applyTactic(position);
+}

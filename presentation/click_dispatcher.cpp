@@ -1,0 +1,221 @@
+// Every click on the window's canvas: routed by the screen shown, folded back
+// into the base layout, then tested against the table's drawn controls.
+#include "presentation/click_dispatcher.h"
+
+#include <cstdint>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/bet_slider.h"
+#include "presentation/click_folding.h"
+#include "presentation/later_screens.h"
+#include "presentation/pause_and_sound.h"
+#include "presentation/sounds.h"
+#include "presentation/start_screen.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+
+namespace {
+
+bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool panelStructure() { return game.structure == 2 || game.structure == 3; }
+
+bool waitingToAct(int state) { return state == 0 || state == 1 || state == 3 || state == 4; }
+
+bool raiseMode(int state) { return state == 10 || state == 11; }
+
+// The call (and fold) row under the raise panel, left of the OK button.
+bool callRowClick(TableClick c) { return within(c.row, 341, 379) && c.x < 330 && panelStructure(); }
+
+bool humanDoneWithStreet() { return !game.toAct[9] || game.outOfBetting[9]; }
+
+void forceEraseBetPanel()
+{
+    spriteFrame = 21;
+    game.eraseRect(175, 372, 151, 442);
+    spriteFrame = 1;
+}
+
+// The lower bar and the human's plate again while he still owes chips and
+// the slider sits at the minimum.
+void redrawOwedBar(bool onlyWhileToAct)
+{
+    if (game.betLevel(0) > game.bet[9] && betSliderPosition() <= game.bigBlind
+        && (!onlyWhileToAct || !game.toAct[9])) {
+        game.drawImage(728, 151, 326, 0);
+        game.drawImage(745, 2 * seatSpacing + 1, 391, 0);
+    }
+}
+
+void redrawBetPanel()
+{
+    betPanelRepaintState = 77;
+    game.drawImage(770, 151, 176, 0);
+}
+
+// The human waits to act: fold, check, call, or a raise that opens the panel.
+void actionClick(TableClick c)
+{
+    const bool limit = game.structure == 1;
+    const bool inArea = limit ? within(c.x, 281, 387) && within(c.row, 231, 339)
+                              : within(c.x, 151, 439) && within(c.row, 186, 379);
+    if (!inArea) return;
+    const bool callRow = callRowClick(c);
+    const int entryState = game.handState;
+
+    if (callRow) {
+        betControlsLocked = 117;
+        forceEraseBetPanel();
+    }
+    if (game.handState == 1) game.endPreflop();
+    game.humanActionClick(c.x, c.row);
+    if (raiseMode(game.handState) && panelStructure()) game.raisePanelClick(game.handState, c.x, c.row + 10);
+
+    if (street == 3) {
+        if (entryState == 1) game.handState = 5;
+        else if ((entryState == 3 || entryState == 4) && humanDoneWithStreet()) game.handState = 5;
+    }
+    redrawOwedBar(false);
+    betControlsLocked = 0;
+    if (callRow && game.handState != 5 && !game.outOfBetting[9]) redrawBetPanel();
+}
+
+// The raise panel is open: its buttons, or a call or fold that closes it.
+void raiseModeClick(TableClick c)
+{
+    if (callRowClick(c)) forceEraseBetPanel();
+    betControlsLocked = 117;
+    if (within(c.row, 341, 379) && c.x < 270 && panelStructure()) {
+        game.raisePanelClick(game.handState, 400, 382);
+        game.handState = savedHandState;
+        game.humanActionClick(c.x, c.row);
+    } else {
+        game.raisePanelClick(game.handState, c.x, c.row + 10);
+    }
+    if (street == 3 && humanDoneWithStreet()) game.handState = 5;
+    redrawOwedBar(true);
+    betControlsLocked = 0;
+    if (game.handState < 5) redrawBetPanel();
+}
+
+// A call out of raise mode closes the action of every seat that has already
+// matched the bet, so the panel's amounts no longer reopen it.
+void markCallRow()
+{
+    const int level = game.betLevel(0);
+    bool marked = false;
+    for (int s = 0; s < 9; ++s)
+        if (game.bet[s] >= level && game.toAct[s]) {
+            game.toAct[s] = 0;
+            marked = true;
+        }
+    if (marked) suppressReopen = 1;
+}
+
+void playerCountClick(int row)
+{
+    const int n = screenWidth() < 900 ? (325 - row) / 35 + 2 : (400 - row) / 35 + 2;
+    for (int s = 0; s < 9; ++s) game.opponentInUse[s] = game.seatEmpty[s] ? 0 : 1;
+    game.reducePlayerCount(n);
+    for (int s = 0; s < 9; ++s) game.opponentInUse[s] = game.seatEmpty[s] ? 0 : 1;
+}
+
+void structureBoxClick(int row)
+{
+    for (int m = 0; m < 3; ++m) {
+        if (!within(row, 195 + 40 * m, 238 + 40 * m)) continue;
+        game.structure = m + 1;
+        if (game.structure == 1) {
+            game.raiseCap = 4;
+        } else if (game.bigBlind == 20) {
+            game.bigBlind = 40;
+            game.raiseCap = 999;
+            game.initialStake = 4000;
+        }
+        game.newGame();
+    }
+}
+
+}  // namespace
+
+void nextHandClick()
+{
+    game.optionsSection = 0;
+    if (game.stack[9] < 1) {
+        game.eraseRect(175, 372, 151, 442);
+        if (soundOn) playSound(Sound::Warning);
+        game.drawImage(740, 230, 250, 0);
+        for (std::uint32_t ticks : {20u, 20u, 30u, 30u}) game.pause(ticks, 29333);
+        game.eraseRect(230, 341, 20, 350);
+        if (tournamentMode) {
+            endLostTournament();
+            return;
+        }
+        // Out of chips at a single table: everybody buys in again.
+        game.loopSeat = 0;
+        game.lastActorSeat = 0;
+        game.firstSeat = 7;
+        game.playersInHand = game.tableSize;
+        for (int s = 0; s < 10; ++s)
+            if (game.opponentInUse[s]) game.seatEmpty[s] = 0;
+        game.setupSeats();
+    }
+    game.resetHand();
+    if (tournamentMode) applyTournamentBlindLevel();
+    do {
+        game.firstSeat = game.firstSeat >= 9 ? 0 : game.firstSeat + 1;
+    } while (game.seatEmpty[game.firstSeat]);
+    game.loopSeat = game.firstSeat;
+    game.lastActorSeat = game.firstSeat;
+    game.postBlinds();
+    game.handState = 0;
+    game.eraseRect(0, 568, 0, 796);
+    game.dealHand();
+}
+
+void dispatchClick(int X, int Y)
+{
+    if (filePanelOpen()) return;
+    if (startScreenShown == 1) {
+        startScreenClick(X, Y);
+        return;
+    }
+    if (screenMode == 5) {
+        optionsScreenClick(X, Y + 10);
+        return;
+    }
+
+    TableClick c = foldClick({X, Y + 10}, layoutOffsetX, layoutOffsetY, layoutOffsetLow, screenWidth());
+    const bool wide = screenWidth() > 899;
+
+    // Speed gauge: its upper part speeds up, its lower part slows down.
+    const bool onGaugeColumn = layoutOffsetY == 0 ? within(c.x, 747, 778) : c.x == 750;
+    if (onGaugeColumn && within(c.row, 380, 543)) {
+        if (within(c.row, 511, 543)) speedDown();
+        else if (within(c.row, 380, 409)) speedUp();
+        return;
+    }
+    // The sound icon: the menu's switch, which draws the icon for the screen.
+    if ((wide && c.x == 951) || (!wide && within(c.x, 694, 736) && within(c.row, 342, 389))) {
+        switchSound();
+        return;
+    }
+    if (!tournamentMode && within(c.x, 738, 787) && within(c.row, 116, screenWidth() < 900 ? 324 : 394)) {
+        playerCountClick(c.row);
+        return;
+    }
+    if (game.handState == 5 && within(c.x, 201, 409) && within(c.row, 257, 329)) {
+        nextHandClick();
+        return;
+    }
+    if (waitingToAct(game.handState) && panelStructure() && within(c.x, 266, 329) && within(c.row, 335, 371)) {
+        savedHandState = game.handState;
+        game.handState = game.handState <= 1 ? 10 : 11;
+    }
+    if (!tournamentMode && within(c.x, 651, 749) && within(c.row, 181, 314)) structureBoxClick(c.row);
+    if (raiseMode(game.handState) && panelStructure() && c.x < 270 && within(c.row, 341, 379)) markCallRow();
+
+    if (raiseMode(game.handState)) raiseModeClick(c);
+    else if (waitingToAct(game.handState)) actionClick(c);
+}

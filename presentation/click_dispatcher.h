@@ -1,0 +1,9 @@
+#pragma once
+
+// One click on the window's canvas at client pixels (x, y), whatever mouse
+// button: the start screen, the options screen or the table takes it.
+void dispatchClick(int x, int y);
+
+// The end-of-hand button: the next hand, after a buy-in when the human has
+// no chips left (or the end of a lost tournament).
+void nextHandClick();

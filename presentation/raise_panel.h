@@ -1,0 +1,6 @@
+#pragma once
+
+// The raise being prepared on the bet panel, in chips beyond the amount to
+// match; 0 when none. The panel's buttons and the bet slider set it, the OK
+// button consumes it.
+extern int pendingRaise;

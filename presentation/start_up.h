@@ -1,0 +1,8 @@
+#pragma once
+
+// Calendar second from which the tournament blind levels count.
+extern int tournamentStartTime;
+
+// Puts the window unit's globals at their stored start-of-process values
+// (start screen shown, no table, nine seats, the default game pending).
+void initStaticData();
