@@ -1,0 +1,44 @@
+#include "engine/window_controls.h"
+
+#include "presentation/window_access.h"
+
+namespace window_controls {
+
+Hooks& hooks()
+{
+    static Hooks installed;
+    return installed;
+}
+
+int screenWidth() { return hooks().screenWidth ? hooks().screenWidth() : ::screenWidth(); }
+
+void setBetSliderRange(int minimum, int maximum)
+{
+    if (hooks().setBetSliderRange) hooks().setBetSliderRange(minimum, maximum);
+    else ::setBetSliderRange(minimum, maximum);
+}
+
+void setBetSliderPosition(int position)
+{
+    if (hooks().setBetSliderPosition) hooks().setBetSliderPosition(position);
+    else ::setBetSliderPosition(position);
+}
+
+void placeTacticSlider(int left, int top)
+{
+    if (hooks().placeTacticSlider) hooks().placeTacticSlider(left, top);
+    else ::placeTacticSlider(left, top);
+}
+
+void enableLobbyMenuItem(int enabled)
+{
+    if (hooks().enableLobbyMenuItem) hooks().enableLobbyMenuItem(enabled);
+}
+
+const char* lobbyTitle()
+{
+    const char* title = hooks().lobbyTitle ? hooks().lobbyTitle() : nullptr;
+    return title ? title : "";
+}
+
+}  // namespace window_controls
