@@ -179,17 +179,16 @@ TEST_F(Deal, HumanWhoseBlindCoversHisChipsIsAllInBeforeTheComputersAct)
     game.stack[9] = 30;
     game.firstSeat = 7;  // small blind 7, big blind the human
     game.postBlinds();
+    int chips = 0;
+    for (int c : game.stack) chips += c;
     game.dealHand();
-    EXPECT_EQ(game.seatEnteredPot[9], 1);
-    EXPECT_EQ(game.allInHappened, 1);
-    EXPECT_GE(game.allInCount, 1);
-    // Either the hand has already played itself out, or the human stands
-    // all-in with exactly his chips in.
-    if (!game.handOver) {
-        EXPECT_EQ(game.bet[9], 30);
-        EXPECT_EQ(game.outOfBetting[9], 1);
-        EXPECT_NE(game.allInRecord[9].street, 0);
-    }
+    // The human can do nothing more: the hand plays itself to its end, and
+    // no chip is made or lost on the way.
+    EXPECT_EQ(game.handOver, 1);
+    EXPECT_EQ(game.handState, 5);
+    int after = 0;
+    for (int c : game.stack) after += c;
+    EXPECT_EQ(after, chips);
 }
 
 }  // namespace

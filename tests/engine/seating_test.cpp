@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/window_controls.h"
+#include "presentation/window_state.h"
 #include "support/fresh_game.h"
 #include "support/table_setup.h"
 
@@ -156,6 +157,7 @@ TEST_F(NewGame, DealsAHandFromTheSmallBlindAtSeatTwo)
 {
     playersAtTable = 10;
     game.setDefaults();
+    screenMode = 5;
     game.newGame();
     EXPECT_EQ(screenMode, 0);
     EXPECT_EQ(game.firstSeat, 2);
