@@ -1,0 +1,17 @@
+// Synthesis of the game's wave files: 16-bit PCM, mono, short and clean.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assets {
+
+inline constexpr uint32_t kSampleRate = 22050;
+
+// The samples of one sound of the sound table, by its file name.
+std::vector<int16_t> synthesise(std::string_view file);
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples);
+
+}  // namespace assets
