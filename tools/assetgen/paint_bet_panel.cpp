@@ -195,8 +195,8 @@ QImage minimumBet() {
 
 }  // namespace
 
-QImage paintBetPanelPicture(const AssetSpec& spec) {
-    switch (spec.imageType) {
+QImage paintBetPanelPicture(const AssetSpec& asset) {
+    switch (asset.imageType) {
     case 770: return betPanel();
     case 728: return lowerBar(true);
     case 764: return lowerBar(false);

@@ -287,8 +287,8 @@ QImage drawCardBack() {
     return img;
 }
 
-QImage paintCardAsset(const AssetSpec& spec) {
-    const QImage drawing = spec.imageType == 52 ? drawCardBack() : drawCardFace(spec.imageType);
+QImage paintCardAsset(const AssetSpec& asset) {
+    const QImage drawing = asset.imageType == 52 ? drawCardBack() : drawCardFace(asset.imageType);
     return flatten(drawing, ink::felt, true);
 }
 

@@ -112,22 +112,22 @@ QImage drawChipTop(int value, double diameter) {
     return img;
 }
 
-QImage paintChipAsset(const AssetSpec& spec) {
-    if (spec.file == "coin.bmp") {
-        QImage img = blank(spec.width, spec.height);
+QImage paintChipAsset(const AssetSpec& asset) {
+    if (asset.file == "coin.bmp") {
+        QImage img = blank(asset.width, asset.height);
         QPainter p(&img);
         prepare(p);
         const QColor goldBody(214, 170, 52), rim(255, 232, 150);
-        paintFlatDisc(p, QRectF(0.6, 0.6, spec.width - 1.2, 8.0), 2.6, goldBody, rim, false);
+        paintFlatDisc(p, QRectF(0.6, 0.6, asset.width - 1.2, 8.0), 2.6, goldBody, rim, false);
         p.setPen(QPen(QColor(150, 108, 20), 0.8));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(3.0, 2.0, spec.width - 6.0, 5.0));
+        p.drawEllipse(QRectF(3.0, 2.0, asset.width - 6.0, 5.0));
         p.setPen(QPen(QColor(255, 246, 200), 0.8));
-        p.drawArc(QRectF(2.0, 1.4, spec.width - 4.0, 6.0), 40 * 16, 100 * 16);
+        p.drawArc(QRectF(2.0, 1.4, asset.width - 4.0, 6.0), 40 * 16, 100 * 16);
         p.end();
         return flatten(img, ink::felt, true);
     }
-    return flatten(drawChip(denominationOf(spec.file), 1.0), ink::felt, true);
+    return flatten(drawChip(denominationOf(asset.file), 1.0), ink::felt, true);
 }
 
 QImage paintDealerButton() {

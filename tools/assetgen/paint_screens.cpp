@@ -210,13 +210,13 @@ QImage optionsOk() {
 
 }  // namespace
 
-QImage paintScreenPicture(const AssetSpec& spec) {
-    switch (spec.imageType) {
-    case 720: return sizeHighlight(2, spec.width);
-    case 721: return sizeHighlight(6, spec.width);
-    case 722: return sizeHighlight(8, spec.width);
-    case 723: return sizeHighlight(10, spec.width);
-    case 724: return sizeHighlight(9, spec.width);
+QImage paintScreenPicture(const AssetSpec& asset) {
+    switch (asset.imageType) {
+    case 720: return sizeHighlight(2, asset.width);
+    case 721: return sizeHighlight(6, asset.width);
+    case 722: return sizeHighlight(8, asset.width);
+    case 723: return sizeHighlight(10, asset.width);
+    case 724: return sizeHighlight(9, asset.width);
     case 725: return tableSizeStrip();
     case 739: return optionTile();
     case 744: return characterTile();

@@ -8,13 +8,13 @@
 namespace assets {
 namespace {
 
-QImage digitStrip(const AssetSpec& spec, QColor bg, QColor ink, const QFont& f) {
-    QImage img(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+QImage digitStrip(const AssetSpec& asset, QColor bg, QColor ink, const QFont& f) {
+    QImage img(asset.width, asset.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(bg);
     QPainter p(&img);
     prepare(p);
-    for (int d = 0; d < spec.cellCount; ++d) {
-        const QRectF cell(d * spec.cellWidth, 0, spec.cellWidth, spec.height);
+    for (int d = 0; d < asset.cellCount; ++d) {
+        const QRectF cell(d * asset.cellWidth, 0, asset.cellWidth, asset.height);
         text(p, cell.adjusted(-1, 0, 1, 0), QString::number(d), f, ink, Qt::AlignCenter);
     }
     p.end();
@@ -23,7 +23,7 @@ QImage digitStrip(const AssetSpec& spec, QColor bg, QColor ink, const QFont& f) 
 
 // Action labels: cells 0 bet, 1 raise, 2 call, 3 check, 4 fold, 5 blind,
 // 6 all-in. Bet and raise stand left in their cells, the amount follows them.
-QImage actionLabels(const AssetSpec& spec) {
+QImage actionLabels(const AssetSpec& asset) {
     struct Label { const char* word; QColor ink; bool left; };
     const Label labels[7] = {
         {"BET", QColor(176, 20, 20), true},     {"RAISE", QColor(176, 20, 20), true},
@@ -31,13 +31,13 @@ QImage actionLabels(const AssetSpec& spec) {
         {"FOLD", QColor(96, 96, 96), false},    {"BLIND", QColor(110, 40, 130), false},
         {"ALL-IN", QColor(210, 80, 0), false},
     };
-    QImage img(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(asset.width, asset.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(ink::plateBg);
     QPainter p(&img);
     prepare(p);
     for (int i = 0; i < 7; ++i) {
-        const QRectF cell(i * spec.cellWidth, 0, spec.cellWidth, spec.height);
-        QFont f = fitted(font(Face::SansNarrow, 12, true), labels[i].word, spec.cellWidth - 2);
+        const QRectF cell(i * asset.cellWidth, 0, asset.cellWidth, asset.height);
+        QFont f = fitted(font(Face::SansNarrow, 12, true), labels[i].word, asset.cellWidth - 2);
         const QRectF box = labels[i].left ? cell.adjusted(3, 0, 0, 0) : cell;
         text(p, box, labels[i].word, f, labels[i].ink,
              (labels[i].left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
@@ -121,14 +121,14 @@ void paintFace(QPainter& p, QPointF c, double r, const Look& look) {
 }
 
 // Character cells: a small badge with the face and the name beside it.
-QImage portraits(const AssetSpec& spec) {
-    QImage img(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+QImage portraits(const AssetSpec& asset) {
+    QImage img(asset.width, asset.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(ink::felt);
     QPainter p(&img);
     prepare(p);
-    for (int i = 0; i < spec.cellCount; ++i) {
+    for (int i = 0; i < asset.cellCount; ++i) {
         const Look& look = kLooks[i];
-        const QRectF cell(i * spec.cellWidth, 0, spec.cellWidth, spec.height);
+        const QRectF cell(i * asset.cellWidth, 0, asset.cellWidth, asset.height);
         const QRectF badge = cell.adjusted(0.5, 0.5, -0.5, -0.5);
         plate(p, badge, look.badge.lighter(125), look.badge.darker(140), 3, look.badge.darker(220), 0.8);
         const double r = 6.2;
@@ -147,15 +147,15 @@ QImage portraits(const AssetSpec& spec) {
 }
 
 // Hand names at showdown, by cell: 0 high card .. 8 straight flush.
-QImage handNames(const AssetSpec& spec) {
+QImage handNames(const AssetSpec& asset) {
     const char* names[9] = {"High card", "One pair", "Two pairs", "Three of a kind", "Straight",
                             "Flush", "Full house", "Four of a kind", "Straight flush"};
-    QImage img(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(asset.width, asset.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(ink::felt);
     QPainter p(&img);
     prepare(p);
-    for (int i = 0; i < spec.cellCount; ++i) {
-        const QRectF cell(i * spec.cellWidth, 0, spec.cellWidth, spec.height);
+    for (int i = 0; i < asset.cellCount; ++i) {
+        const QRectF cell(i * asset.cellWidth, 0, asset.cellWidth, asset.height);
         const QRectF ribbon = cell.adjusted(1.5, 0.5, -1.5, -0.5);
         plate(p, ribbon, QColor(40, 36, 30), QColor(16, 14, 12), 7, ink::gold, 1.0);
         QFont f = fitted(font(Face::Sans, 11, true), names[i], ribbon.width() - 8);
@@ -167,22 +167,22 @@ QImage handNames(const AssetSpec& spec) {
 
 }  // namespace
 
-QImage paintStrip(const AssetSpec& spec) {
-    switch (spec.imageType) {
+QImage paintStrip(const AssetSpec& asset) {
+    switch (asset.imageType) {
     case 771:
-        return digitStrip(spec, ink::displayBg, ink::displayInk, font(Face::SansNarrow, 11, true));
+        return digitStrip(asset, ink::displayBg, ink::displayInk, font(Face::SansNarrow, 11, true));
     case 772:
-        return digitStrip(spec, ink::plateBg, QColor(20, 30, 80), font(Face::SansNarrow, 12, true));
+        return digitStrip(asset, ink::plateBg, QColor(20, 30, 80), font(Face::SansNarrow, 12, true));
     case 7720:
-        return digitStrip(spec, ink::plateBg, QColor(170, 16, 16), font(Face::SansNarrow, 12, true));
+        return digitStrip(asset, ink::plateBg, QColor(170, 16, 16), font(Face::SansNarrow, 12, true));
     case 773:
-        return digitStrip(spec, ink::displayBg, QColor(255, 214, 90), font(Face::Sans, 18, true));
+        return digitStrip(asset, ink::displayBg, QColor(255, 214, 90), font(Face::Sans, 18, true));
     case 776:
-        return actionLabels(spec);
+        return actionLabels(asset);
     case 777:
-        return portraits(spec);
+        return portraits(asset);
     default:
-        return handNames(spec);
+        return handNames(asset);
     }
 }
 

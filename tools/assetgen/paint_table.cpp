@@ -306,23 +306,23 @@ QImage noticePlate(int w, int h, QColor top, QColor bottom, const char* title, c
 
 }  // namespace
 
-QImage paintTablePicture(const AssetSpec& spec) {
-    switch (spec.imageType) {
+QImage paintTablePicture(const AssetSpec& asset) {
+    switch (asset.imageType) {
     case 110: return soundIcon(true);
     case 111: return soundIcon(false);
     case 731: return playerCountButton();
     case 732: return playersCaption();
     case 738: return structureLabels();
     case 740:
-        return noticePlate(spec.width, spec.height, QColor(130, 30, 34), QColor(70, 10, 16), "Sorry",
+        return noticePlate(asset.width, asset.height, QColor(130, 30, 34), QColor(70, 10, 16), "Sorry",
                            "You are out of chips.", "New stakes for all.", ink::gold);
     case 741:
-        return noticePlate(spec.width, spec.height, QColor(40, 100, 60), QColor(14, 50, 28),
+        return noticePlate(asset.width, asset.height, QColor(40, 100, 60), QColor(14, 50, 28),
                            "You win!", "Every chip at the table", "is yours.", ink::gold);
     case 745: return labelPlate();
     case 746: return moneyBox();
-    case 753: return moneyCaption("POT", spec.width);
-    case 754: return moneyCaption("TO CALL", spec.width);
+    case 753: return moneyCaption("POT", asset.width);
+    case 754: return moneyCaption("TO CALL", asset.width);
     case 755: return winnerMark();
     case 756: return paintDealerButton();
     case 757: return transferNotice();
@@ -332,7 +332,7 @@ QImage paintTablePicture(const AssetSpec& spec) {
     case 765: return gaugeFrame();
     case 766: return moneyPlate();
     default:
-        return noticePlate(spec.width, spec.height, QColor(30, 80, 50), QColor(10, 40, 24),
+        return noticePlate(asset.width, asset.height, QColor(30, 80, 50), QColor(10, 40, 24),
                            "Good game!", "Thank you for playing", "Quorvel Texas Holdem Poker",
                            ink::gold);
     }

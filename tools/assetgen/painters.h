@@ -13,27 +13,27 @@ namespace assets {
 // Cards (paint_cards.cpp).
 QImage drawCardFace(int code);
 QImage drawCardBack();
-QImage paintCardAsset(const AssetSpec& spec);
+QImage paintCardAsset(const AssetSpec& asset);
 
 // Chips, coin, dealer button, felt tile (paint_chips.cpp).
 QImage drawChip(int value, double scale);
 QImage drawChipTop(int value, double diameter);  // seen from above, with its value
-QImage paintChipAsset(const AssetSpec& spec);
+QImage paintChipAsset(const AssetSpec& asset);
 QImage paintFelt();
 QImage paintDealerButton();
 
 // Strips of digits, labels, portraits and hand names (paint_strips.cpp).
-QImage paintStrip(const AssetSpec& spec);
+QImage paintStrip(const AssetSpec& asset);
 QImage paintGaugeBar();
 
 // Table pictures (paint_table.cpp, paint_bet_panel.cpp).
-QImage paintTablePicture(const AssetSpec& spec);
-QImage paintBetPanelPicture(const AssetSpec& spec);
+QImage paintTablePicture(const AssetSpec& asset);
+QImage paintBetPanelPicture(const AssetSpec& asset);
 
 // Start screen, options screen, notices (paint_screens.cpp).
-QImage paintScreenPicture(const AssetSpec& spec);
+QImage paintScreenPicture(const AssetSpec& asset);
 
 // Any picture of the list by its file.
-QImage paintAsset(const AssetSpec& spec);
+QImage paintAsset(const AssetSpec& asset);
 
 }  // namespace assets
