@@ -42,3 +42,14 @@ inline bool humanWonTable(const Game& g)
         if (seatAble(g, s)) return false;
     return true;
 }
+
+// Length of the eligible-seat list of pot level L: it ends at the first 0
+// after position 0 (seat 0 can only stand first) and never runs past the ten
+// seats, also in a table read back from a file.
+inline int potListLength(const Game& g, int level)
+{
+    if (level < 0 || level >= 10) return 0;
+    int n = 1;
+    while (n < 10 && g.potEligible[n][level] != 0) ++n;
+    return n;
+}

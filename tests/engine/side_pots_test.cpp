@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/seat_state.h"
 #include "support/table_fixture.h"
 
 namespace {
@@ -199,4 +200,21 @@ TEST_F(SidePots, ChipsAreConservedOverRandomSettlements)
             ASSERT_GE(game.stack[s], behind[s]) << "seed " << seed << " seat " << s;
         }
     }
+}
+
+// With every seat contending a level its list is full, with no closing 0.
+TEST_F(SidePots, FullTableListsStopAtTenSeats)
+{
+    for (int s = 0; s < 10; ++s) {
+        table::seat(s, 1000, 100);
+        table::hand(s, 900, 7, 7);
+    }
+    game.distributePot();
+    EXPECT_EQ(potListLength(game, 0), 10);
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(game.stack[s], 1000) << s;
+
+    game.potEligible[0][1] = 4;
+    game.potEligible[1][1] = 6;
+    EXPECT_EQ(potListLength(game, 1), 2);
+    EXPECT_EQ(potListLength(game, 10), 0);
 }
