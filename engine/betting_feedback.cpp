@@ -1,6 +1,9 @@
 #include "engine/betting_feedback.h"
 
 #include "engine/globals.h"
+#include "presentation/screen_output.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
 
 namespace betting {
 
@@ -13,7 +16,7 @@ Hooks& hooks()
 void playSound(const char* file, int async)
 {
     if (!soundOn) return;
-    soundResult = hooks().playSound ? hooks().playSound(file, async) : 0;
+    soundResult = hooks().playSound ? hooks().playSound(file, async) : playWave(file, async == 0);
 }
 
 void warn(const char* text)
@@ -23,7 +26,13 @@ void warn(const char* text)
 
 void hideBetSlider()
 {
-    if (hooks().hideBetSlider) hooks().hideBetSlider();
+    if (hooks().hideBetSlider) {
+        hooks().hideBetSlider();
+        return;
+    }
+    if (!betSliderShown()) return;
+    parkBetSlider();
+    suppressReopen = 0;
 }
 
 }  // namespace betting

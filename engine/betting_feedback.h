@@ -16,7 +16,8 @@ void warn(const char* text);
 // Hides the bet slider (and lets the raise panel reopen the action again).
 void hideBetSlider();
 
-// Installed by the window layer, or by a test.
+// Installed by a test to script or record them; without them the sounds go
+// to the speakers and the slider to the window.
 struct Hooks {
     int (*playSound)(const char* file, int async) = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;

@@ -199,3 +199,55 @@ TEST_F(Settlement, ChipsAreConservedOverRandomHands)
         for (int s = 0; s < 10; ++s) ASSERT_GE(game.stack[s], 0) << "seed " << seed << " seat " << s;
     }
 }
+
+namespace {
+
+// Every seat gets cards that play no part unless a case gives it others.
+void neutralCards()
+{
+    const char* fillers[9][2] = {{"2s", "3s"}, {"2h", "3h"}, {"2d", "3d"}, {"4s", "5h"}, {"4h", "5d"},
+                                 {"4d", "6h"}, {"6s", "8h"}, {"6d", "8d"}, {"8s", "3c"}};
+    for (int s = 0; s < 9; ++s) table::holeCards(s, fillers[s][0], fillers[s][1]);
+    table::holeCards(9, "5s", "6c");
+}
+
+}  // namespace
+
+TEST_F(Settlement, SidePotsOfTheShowdownGoToTheBestHandsThatReachedThem)
+{
+    neutralCards();
+    table::boardCards("2c", "7d", "9h", "Js", "4c");
+    table::holeCards(1, "As", "Ah");  // all-in for 300, best hand
+    table::holeCards(2, "Ks", "Kh");
+    table::holeCards(3, "Qs", "Qh");
+    table::allIn(1, 300, 300, 2);
+    table::seat(2, 3000, 1000);
+    table::seat(3, 3000, 1000);
+    table::folded(4, 3000, 200);
+    game.pot = potSum();
+    game.settleHand();
+    EXPECT_EQ(game.potParts[0][0], 1100);
+    EXPECT_EQ(game.potParts[1][0], 1400);
+    EXPECT_EQ(game.stack[1], 1100);
+    EXPECT_EQ(game.stack[2], 2000 + 1400);
+    EXPECT_EQ(game.stack[3], 2000);
+    EXPECT_EQ(game.stack[4], 2800);
+}
+
+TEST_F(Settlement, BoardPlayedByThreeSplitsWithTheOddChipFromTheSmallBlind)
+{
+    neutralCards();
+    table::boardCards("Ts", "Js", "Qs", "Ks", "As");  // everybody plays the royal flush
+    table::seat(2, 1000, 333);
+    table::seat(5, 1000, 333);
+    table::seat(9, 1000, 333);
+    table::folded(7, 1000, 1);
+    game.firstSeat = 3;
+    game.pot = potSum();
+    game.settleHand();
+    EXPECT_EQ(game.potParts[0][1], 333);
+    EXPECT_EQ(game.stack[5], 1000 - 333 + 334);  // first winner from seat 3 on
+    EXPECT_EQ(game.stack[2], 1000);
+    EXPECT_EQ(game.stack[9], 1000);
+    EXPECT_EQ(table::stackSum(), 4000);
+}

@@ -5,6 +5,7 @@
 #include "engine/betting_feedback.h"
 #include "engine/globals.h"
 #include "support/fresh_game.h"
+#include "support/table_state.h"
 
 namespace table {
 
@@ -53,6 +54,28 @@ void dealCards()
         game.humanHand[c] = card;
     }
     for (int c = 0; c < 5; ++c) game.board[c] = cardFromCode(deck[next++]);
+    game.buildCombinations();
+}
+
+void holeCards(int s, const char* first, const char* second)
+{
+    const Card cards[2] = {card(first), card(second)};
+    for (int c = 0; c < 2; ++c) {
+        if (s == 9) {
+            game.humanHoleCards[c] = cards[c];
+            game.humanHand[c] = cards[c];
+        } else {
+            game.holeCards[s][c] = cards[c];
+            game.seatHand[s][c] = cards[c];
+        }
+    }
+    game.buildCombinations();
+}
+
+void boardCards(const char* a, const char* b, const char* c, const char* d, const char* e)
+{
+    const char* texts[5] = {a, b, c, d, e};
+    for (int k = 0; k < 5; ++k) game.board[k] = card(texts[k]);
     game.buildCombinations();
 }
 

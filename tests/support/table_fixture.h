@@ -36,6 +36,11 @@ namespace table {
 // seeded generator.
 void dealCards();
 
+// Gives a seat its two hole cards (seat 9: the human) and the board its five
+// cards, and builds the combinations, as the deal leaves them.
+void holeCards(int s, const char* first, const char* second);
+void boardCards(const char* a, const char* b, const char* c, const char* d, const char* e);
+
 // What the betting rules sent to the human, in order: sounds as
 // "file:async", warnings as "Warning:text". Installed by reset().
 const std::vector<std::string>& feedback();
