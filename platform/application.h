@@ -1,0 +1,36 @@
+#pragma once
+// The application object and the boundary of every event handler.
+//
+//   int main(int argc, char** argv) {
+//       platform::startApplication(argc, argv);   // optional: made on demand
+//       TForm1 form; form.show();
+//       return platform::runEventLoop();           // until terminate()
+//   }
+//
+// Every handler the layer calls (form and control events, menu items) runs
+// through runHandler: a LibraryError (or any std::exception) escaping it ends
+// that handler and its message is shown in a message box; nothing crosses
+// into Qt. Afterwards the canvas is pushed to the screen and a pending
+// OnPaint runs once the event loop is idle.
+#include <functional>
+
+namespace platform {
+
+// Creates the application object when none exists. With no display (or
+// QT_QPA_PLATFORM unset in a headless process) the offscreen platform is used.
+void startApplication(int argc = 0, char** argv = nullptr);
+bool applicationExists();
+
+int runEventLoop();       // returns when terminate() is called
+void terminate();         // ends the event loop (Application->Terminate)
+
+// Runs one handler at the boundary described above. Nested calls (a handler
+// that triggers another synchronously, e.g. a track bar's OnChange set from
+// code) run directly and their errors end the outermost handler.
+void runHandler(const std::function<void()>& handler);
+bool insideHandler();
+
+// Handles the window events that are waiting (tests, and the end of start-up).
+void processEvents();
+
+} // namespace platform

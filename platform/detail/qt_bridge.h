@@ -1,0 +1,27 @@
+#pragma once
+// Internal to the layer: what its source files share about Qt. Never
+// included from outside platform/.
+#include "platform/canvas.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+namespace platform::detail {
+
+inline QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+inline Colour fromQColor(const QColor& c) { return Colour{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())}; }
+QFont toQFont(const Font& f);
+
+QImage& canvasImage(Canvas& c);
+
+// True when no real display is there (offscreen or minimal platform).
+bool headless();
+
+// Copies the main canvas to the screen at once, when a window shows it.
+void pushCanvas();
+// Runs the pending OnPaint of the main form once no handler runs.
+void schedulePendingPaint();
+
+} // namespace platform::detail

@@ -1,0 +1,384 @@
+// The main window: outer size as on Windows, the client area showing the
+// kept canvas, the events run from the event loop at the handler boundary.
+#include "platform/form.h"
+#include "platform/application.h"
+#include "platform/detail/form_widgets.h"
+#include "platform/library_error.h"
+#include "platform/detail/menu_impl.h"
+#include "platform/detail/qt_bridge.h"
+#include "platform/test_hooks.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include "platform/files.h"
+
+namespace platform {
+
+struct Form::Impl {
+    detail::FormWindow* window = nullptr;
+    detail::ClientWidget* client = nullptr;
+    QMenuBar* bar = nullptr;
+    std::string caption;
+    Colour colour = colours::buttonFace;
+    int left = 0, top = 0, width = 800, height = 592;
+    Menu* menu = nullptr;
+    bool everShown = false;
+    bool paintPending = false;
+    bool paintPosted = false;
+    bool applying = false;     // our own geometry change, not the user's
+    bool closing = false;
+};
+
+namespace {
+
+Form* theMainForm = nullptr;
+
+int menuBarHeight(const Form::Impl& f) { return f.menu ? f.bar->sizeHint().height() : 0; }
+
+// Shortcuts of the menu in place, for every key pressed in the form's window.
+class ShortcutFilter : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !theMainForm)
+            return false;
+        auto* w = qobject_cast<QWidget*>(target);
+        Form::Impl& f = theMainForm->impl();
+        if (!w || w->window() != f.window || !f.menu)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QKeyCombination pressed(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key()));
+        MenuItem* item = f.menu->impl().findShortcut(pressed);
+        if (!item)
+            return false;
+        item->click();
+        return true;
+    }
+};
+
+} // namespace
+
+int clientWidthFor(int outerWidth) { return outerWidth - 2 * kFrameWidth; }
+int clientHeightFor(int outerHeight, bool withMenu)
+{
+    return outerHeight - kTitleHeight - kFrameWidth - (withMenu ? kMenuHeight : 0);
+}
+
+namespace detail {
+
+ClientWidget::ClientWidget(Form& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e)
+{
+    // Only copies the kept canvas; the game draws in its own handlers.
+    QPainter p(this);
+    p.drawImage(e->rect().topLeft(), canvasImage(form_.canvas()), e->rect());
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    MouseButton b = e->button() == Qt::RightButton ? MouseButton::Right
+                  : e->button() == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
+    unsigned shift = 0;
+    const auto mods = e->modifiers();
+    if (mods & Qt::ShiftModifier) shift |= ShiftKey;
+    if (mods & Qt::AltModifier) shift |= AltKey;
+    if (mods & Qt::ControlModifier) shift |= CtrlKey;
+    if (e->buttons() & Qt::LeftButton) shift |= LeftHeld;
+    if (e->buttons() & Qt::RightButton) shift |= RightHeld;
+    if (e->buttons() & Qt::MiddleButton) shift |= MiddleHeld;
+    const int x = int(e->position().x()), y = int(e->position().y());
+    Form& f = form_;
+    runHandler([&f, b, shift, x, y] { if (f.OnMouseDown) f.OnMouseDown(b, shift, x, y); });
+}
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Form::Impl& f = form_.impl();
+    const int mb = menuBarHeight(f);
+    if (f.bar)
+        f.bar->setGeometry(0, 0, width(), mb);
+    if (f.applying)
+        return;
+    // The user resized the window: the outer size follows the new client area.
+    const int cw = width(), ch = height() - mb;
+    const int outerW = cw + 2 * kFrameWidth;
+    const int outerH = ch + kTitleHeight + kFrameWidth + (f.menu ? kMenuHeight : 0);
+    if (outerW == f.width && outerH == f.height)
+        return;
+    f.width = outerW;
+    f.height = outerH;
+    f.client->setGeometry(0, mb, cw, ch);
+    form_.canvas().resize(cw, ch);
+    Form& form = form_;
+    runHandler([&form] { if (form.OnResize) form.OnResize(); });
+    form_.invalidate();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    Form::Impl& f = form_.impl();
+    if (!f.applying) {
+        f.left = frameGeometry().x();
+        f.top = frameGeometry().y();
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    form_.close();
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Form::Impl& f = form_.impl();
+    if (f.everShown)
+        return;
+    f.everShown = true;
+    // First show: OnResize, then OnActivate once, then the first OnPaint,
+    // each from the event loop.
+    Form* form = &form_;
+    QTimer::singleShot(0, this, [form] {
+        runHandler([form] { if (form->OnResize) form->OnResize(); });
+        runHandler([form] { if (form->OnActivate) form->OnActivate(); });
+        form->invalidate();
+    });
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed() && form_.impl().everShown)
+        form_.invalidate();
+    return QWidget::event(e);
+}
+
+void pushCanvas()
+{
+    if (theMainForm && theMainForm->visible())
+        theMainForm->pushToScreen();
+}
+
+void schedulePendingPaint()
+{
+    Form* form = theMainForm;
+    if (!form || !form->impl().paintPending || form->impl().paintPosted)
+        return;
+    form->impl().paintPosted = true;
+    QTimer::singleShot(0, form->impl().window, [form] {
+        Form::Impl& f = form->impl();
+        f.paintPosted = false;
+        if (insideHandler() || !f.paintPending)
+            return;   // runs when the running handler returns
+        f.paintPending = false;
+        runHandler([form] { if (form->OnPaint) form->OnPaint(); });
+    });
+}
+
+} // namespace detail
+
+Form::Form() : impl_(std::make_unique<Impl>())
+{
+    startApplication();
+    static ShortcutFilter* filter = [] {
+        auto* f = new ShortcutFilter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+    impl_->window = new detail::FormWindow(*this);
+    impl_->bar = new QMenuBar(impl_->window);
+    impl_->bar->setNativeMenuBar(false);
+    impl_->bar->hide();
+    impl_->client = new detail::ClientWidget(*this, impl_->window);
+    if (!theMainForm)
+        theMainForm = this;
+    canvas().setBackground(impl_->colour);
+    impl_->left = (screenWidth() - impl_->width) / 2;
+    impl_->top = (screenHeight() - impl_->height) / 2;
+    impl_->applying = true;
+    const int cw = clientWidthFor(impl_->width), ch = clientHeightFor(impl_->height, false);
+    impl_->window->setGeometry(impl_->left, impl_->top, cw, ch);
+    impl_->client->setGeometry(0, 0, cw, ch);
+    canvas().resize(cw, ch);
+    impl_->applying = false;
+}
+
+Form::~Form()
+{
+    if (theMainForm == this)
+        theMainForm = nullptr;
+    delete impl_->window;
+}
+
+Canvas& Form::canvas() { return mainCanvas(); }
+
+const std::string& Form::caption() const { return impl_->caption; }
+void Form::setCaption(const std::string& c)
+{
+    if (c == impl_->caption)
+        return;
+    impl_->caption = c;
+    impl_->window->setWindowTitle(QString::fromStdString(c));
+}
+
+Colour Form::colour() const { return impl_->colour; }
+void Form::setColour(Colour c)
+{
+    if (c == impl_->colour)
+        return;
+    impl_->colour = c;
+    canvas().setBackground(c);
+    canvas().clear();
+    invalidate();
+}
+
+void Form::setIcon(const std::string& bareName)
+{
+    std::optional<std::string> found = findFile(bareName);
+    QImageReader reader(found ? QString::fromStdString(*found) : QString());
+    QImage img = found ? reader.read() : QImage();
+    if (img.isNull())
+        throw LibraryError("Cannot open file \"" + bareName + "\". No such file or directory");
+    impl_->window->setWindowIcon(QIcon(QPixmap::fromImage(img)));
+}
+
+int Form::left() const { return impl_->left; }
+int Form::top() const { return impl_->top; }
+int Form::width() const { return impl_->width; }
+int Form::height() const { return impl_->height; }
+
+void Form::setBounds(int left, int top, int width, int height)
+{
+    Impl& f = *impl_;
+    const bool sized = width != f.width || height != f.height;
+    if (!sized && left == f.left && top == f.top)
+        return;
+    f.left = left;
+    f.top = top;
+    f.width = width;
+    f.height = height;
+    const int mb = menuBarHeight(f);
+    const int cw = std::max(1, clientWidth()), ch = std::max(1, clientHeight());
+    f.applying = true;
+    f.window->move(left, top);
+    f.window->resize(cw, ch + mb);
+    f.bar->setGeometry(0, 0, cw, mb);
+    f.client->setGeometry(0, mb, cw, ch);
+    f.applying = false;
+    if (sized) {
+        canvas().resize(cw, ch);
+        runHandler([this] { if (OnResize) OnResize(); });
+        invalidate();
+    }
+}
+
+void Form::setLeft(int v) { setBounds(v, impl_->top, impl_->width, impl_->height); }
+void Form::setTop(int v) { setBounds(impl_->left, v, impl_->width, impl_->height); }
+void Form::setWidth(int v) { setBounds(impl_->left, impl_->top, v, impl_->height); }
+void Form::setHeight(int v) { setBounds(impl_->left, impl_->top, impl_->width, v); }
+
+int Form::clientWidth() const { return clientWidthFor(impl_->width); }
+int Form::clientHeight() const { return clientHeightFor(impl_->height, impl_->menu != nullptr); }
+
+int Form::screenWidth()
+{
+    if (auto w = hooks().screenWidth())
+        return *w;
+    startApplication();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int Form::screenHeight()
+{
+    if (auto h = hooks().screenHeight())
+        return *h;
+    startApplication();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+Menu* Form::menu() const { return impl_->menu; }
+
+void Form::setMenu(Menu* m)
+{
+    Impl& f = *impl_;
+    if (m == f.menu)
+        return;
+    const bool hadMenu = f.menu != nullptr;
+    if (f.menu)
+        f.menu->impl().attachedTo = nullptr;
+    f.menu = m;
+    f.bar->clear();
+    if (m)
+        m->impl().attach(f.bar);
+    f.bar->setVisible(m != nullptr);
+    if (hadMenu != (m != nullptr)) {
+        // The client area gives room to the menu bar, as on Windows.
+        const int w = f.width, h = f.height;
+        f.width = -1;
+        setBounds(f.left, f.top, w, h);
+    }
+}
+
+void Form::show()
+{
+    if (impl_->window->isVisible())
+        return;
+    Impl& f = *impl_;
+    f.applying = true;
+    f.window->move(f.left, f.top);
+    f.window->show();
+    f.applying = false;
+}
+
+bool Form::visible() const { return impl_->window->isVisible(); }
+
+void Form::close()
+{
+    if (impl_->closing)
+        return;
+    impl_->closing = true;
+    runHandler([this] { if (OnClose) OnClose(); });
+    impl_->window->hide();
+    terminate();
+}
+
+void Form::invalidate()
+{
+    impl_->paintPending = true;
+    if (!insideHandler())
+        detail::schedulePendingPaint();
+}
+
+void Form::pushToScreen()
+{
+    if (!impl_->window->isVisible())
+        return;
+    impl_->client->repaint();
+}
+
+QWidget* Form::clientWidget() { return impl_->client; }
+
+Form* mainForm() { return theMainForm; }
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+// Test hooks, compiled into every build: a log of what was drawn, written,
+// played and paused; scripted message-box answers; an injected screen size,
+// tick counter and calendar clock; and simulated clicks.
+//
+//   auto& h = platform::hooks();
+//   h.reset();                                   // fresh log, real clocks
+//   h.injectTicks(0, 100);                       // each read moves 100 ms on
+//   h.scriptAnswer(platform::Answer::Cancel);
+//   game.drawImage(52, 10, 431, 0);
+//   EXPECT_EQ(h.log().back().name, "card_shr.bmp");
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/geometry.h"
+#include "platform/sound.h"
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogKind { Draw, Copy, Text, Line, Fill, Sound, Pause, MessageBox, ShellOpen };
+
+struct LogEntry {
+    LogEntry(LogKind k, std::string n = {}, int px = 0, int py = 0, Rect src = {}, int v = 0)
+        : kind(k), name(std::move(n)), x(px), y(py), source(src), value(v) {}
+    LogKind kind;
+    std::string name;    // picture or sound file, text written, message text, link
+    int x = 0, y = 0;    // window position (Draw, Copy: destination top-left; Line: end)
+    Rect source;         // Draw: whole picture; Copy: source rectangle; Line: from-to; Fill: rect
+    int value = 0;       // Pause: milliseconds; Sound: mode; MessageBox: answer; Text: pixel height
+    std::string extra;   // Text: font name; MessageBox: caption; Sound: "played" or "failed"
+    Rect dest;           // Copy: destination rectangle
+};
+
+class TestHooks {
+public:
+    // Log of every primitive since the last clear.
+    const std::vector<LogEntry>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    void record(LogEntry e) { if (logging_) log_.push_back(std::move(e)); }
+    void setLogging(bool on) { logging_ = on; }
+    std::vector<LogEntry> entries(LogKind kind) const;
+
+    // Message boxes: scripted answers are taken in order; with none left the
+    // box is answered with its first button when no real display is there.
+    void scriptAnswer(Answer a) { answers_.push_back(a); }
+    std::optional<Answer> takeAnswer();
+    std::size_t answersLeft() const { return answers_.size(); }
+
+    // Screen size seen by the game.
+    void injectScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
+    std::optional<int> screenWidth() const { return screenWidth_; }
+    std::optional<int> screenHeight() const { return screenHeight_; }
+
+    // Tick counter: starts at `start` and moves on by `step` after each read
+    // (0: stands still until setTicks). Calendar clock likewise, in seconds.
+    void injectTicks(std::uint32_t start, std::uint32_t step = 0) { ticks_ = start; tickStep_ = step; }
+    void setTicks(std::uint32_t now) { ticks_ = now; }
+    std::optional<std::uint32_t> nextTick();
+    void injectCalendar(std::time_t seconds) { calendar_ = seconds; }
+    std::optional<std::time_t> calendar() const { return calendar_; }
+
+    // Shell open is logged and, while suppressed or headless, not passed to the desktop.
+    void setSuppressShell(bool s) { suppressShell_ = s; }
+    bool suppressShell() const { return suppressShell_; }
+
+    // Back to the real clocks and screen, empty log and script.
+    void reset();
+
+private:
+    std::vector<LogEntry> log_;
+    bool logging_ = true;
+    std::deque<Answer> answers_;
+    std::optional<int> screenWidth_, screenHeight_;
+    std::optional<std::uint32_t> ticks_;
+    std::uint32_t tickStep_ = 0;
+    std::optional<std::time_t> calendar_;
+    bool suppressShell_ = false;
+};
+
+TestHooks& hooks();
+
+// Simulated input, delivered through Qt as real events are (so the routing
+// of clicks to controls or to the form is the real one).
+namespace simulate {
+// A mouse press and release at client position (x, y) of the form.
+void clickAt(Form& form, int x, int y, MouseButton button = MouseButton::Left);
+// The same, queued: handled by the next processEvents (after any running handler).
+void postClickAt(Form& form, int x, int y, MouseButton button = MouseButton::Left);
+// A key press of a shortcut text ("F10", "Ctrl+T") sent to the form.
+void pressKey(Form& form, const std::string& key);
+// Picture of the form's client area as the screen would show it (canvas and controls).
+bool grabForm(Form& form, const std::string& pngPath);
+} // namespace simulate
+
+} // namespace platform

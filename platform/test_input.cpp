@@ -1,0 +1,72 @@
+// Simulated input for tests, sent to the window as the system's would be.
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/test_hooks.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform::simulate {
+namespace {
+
+Qt::MouseButton toQt(MouseButton b)
+{
+    return b == MouseButton::Right ? Qt::RightButton : b == MouseButton::Middle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+QWindow* windowOf(Form& form)
+{
+    if (!form.visible())
+        form.show();
+    QWidget* top = form.clientWidget()->window();
+    return top->windowHandle();
+}
+
+void sendClick(Form& form, int x, int y, MouseButton button, bool queued)
+{
+    QWindow* win = windowOf(form);
+    QWidget* top = form.clientWidget()->window();
+    const QPointF local = form.clientWidget()->mapTo(top, QPoint(x, y));
+    const QPointF global = top->mapToGlobal(local.toPoint());
+    const Qt::MouseButton b = toQt(button);
+    auto* press = new QMouseEvent(QEvent::MouseButtonPress, local, local, global, b, b, Qt::NoModifier);
+    auto* release = new QMouseEvent(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton, Qt::NoModifier);
+    if (queued) {
+        QCoreApplication::postEvent(win, press);
+        QCoreApplication::postEvent(win, release);
+    } else {
+        QCoreApplication::sendEvent(win, press);
+        QCoreApplication::sendEvent(win, release);
+        delete press;
+        delete release;
+    }
+}
+
+} // namespace
+
+void clickAt(Form& form, int x, int y, MouseButton button) { sendClick(form, x, y, button, false); }
+void postClickAt(Form& form, int x, int y, MouseButton button) { sendClick(form, x, y, button, true); }
+
+void pressKey(Form& form, const std::string& key)
+{
+    QWindow* win = windowOf(form);
+    QKeySequence seq(QString::fromStdString(key));
+    if (seq.isEmpty())
+        return;
+    const QKeyCombination k = seq[0];
+    QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+    QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+    QCoreApplication::sendEvent(win, &press);
+    QCoreApplication::sendEvent(win, &release);
+}
+
+bool grabForm(Form& form, const std::string& pngPath)
+{
+    return form.clientWidget()->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+} // namespace platform::simulate

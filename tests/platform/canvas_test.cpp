@@ -1,0 +1,204 @@
+// What the drawing primitives leave on the canvas, pixel for pixel.
+#include "scratch_folder.h"
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/font.h"
+#include "platform/library_error.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t kTeal = 0x008080, kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+class CanvasTest : public ScratchFolder {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        canvas.setBrushColour(Colour::rgb(kRed));
+        canvas.fillRect({0, 0, canvas.width(), canvas.height()});
+        hooks().clearLog();
+    }
+    Canvas& canvas = mainCanvas();
+};
+
+// The ink's bounding box in a rectangle of the canvas (pixels differing from red).
+Rect inkBox(Canvas& c, Rect area)
+{
+    Rect box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (c.pixel(x, y).value() != kRed) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
+
+} // namespace
+
+TEST_F(CanvasTest, WholePictureLeavesTealOutAndLogsItsDraw)
+{
+    writeBmp("chip.bmp", {{kTeal, kBlue, kTeal}, {kBlue, kWhite, kBlue}});
+    canvas.draw(10, 20, Bitmap::load("chip.bmp"));
+    const std::uint32_t expected[2][3] = {{kRed, kBlue, kRed}, {kBlue, kWhite, kBlue}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(canvas.pixel(10 + x, 20 + y).value(), expected[y][x]) << x << "," << y;
+    EXPECT_EQ(canvas.pixel(13, 20).value(), kRed);   // nothing beyond the picture
+    ASSERT_EQ(hooks().log().size(), 1u);
+    const LogEntry& e = hooks().log()[0];
+    EXPECT_EQ(e.kind, LogKind::Draw);
+    EXPECT_EQ(e.name, "chip.bmp");
+    EXPECT_EQ(e.x, 10);
+    EXPECT_EQ(e.y, 20);
+    EXPECT_EQ(e.source, (Rect{0, 0, 3, 2}));
+}
+
+TEST_F(CanvasTest, StripCellIsCopiedOpaqueTealIncluded)
+{
+    // Three 2-pixel cells: blue, teal, white.
+    writeBmp("digits.bmp", {{kBlue, kBlue, kTeal, kTeal, kWhite, kWhite}, {kBlue, kBlue, kTeal, kTeal, kWhite, kWhite}});
+    const Bitmap strip = Bitmap::load("digits.bmp");
+    canvas.copyRect({30, 40, 32, 42}, strip, {2, 0, 4, 2});
+    canvas.copyRect({32, 40, 34, 42}, strip, {4, 0, 6, 2});
+    for (int y = 40; y < 42; ++y) {
+        EXPECT_EQ(canvas.pixel(30, y).value(), kTeal);
+        EXPECT_EQ(canvas.pixel(31, y).value(), kTeal);
+        EXPECT_EQ(canvas.pixel(32, y).value(), kWhite);
+        EXPECT_EQ(canvas.pixel(33, y).value(), kWhite);
+        EXPECT_EQ(canvas.pixel(34, y).value(), kRed);
+    }
+    ASSERT_EQ(hooks().entries(LogKind::Copy).size(), 2u);
+    EXPECT_EQ(hooks().entries(LogKind::Copy)[0].source, (Rect{2, 0, 4, 2}));
+    EXPECT_EQ(hooks().entries(LogKind::Copy)[0].dest, (Rect{30, 40, 32, 42}));
+}
+
+TEST_F(CanvasTest, PicturesAreClippedAtTheCanvasEdges)
+{
+    writeBmp("tile.bmp", solid(4, 4, kBlue));
+    const Bitmap tile = Bitmap::load("tile.bmp");
+    canvas.draw(-2, -2, tile);
+    canvas.copyRect({canvas.width() - 2, canvas.height() - 2, canvas.width() + 2, canvas.height() + 2}, tile, {0, 0, 4, 4});
+    EXPECT_EQ(canvas.pixel(0, 0).value(), kBlue);
+    EXPECT_EQ(canvas.pixel(1, 1).value(), kBlue);
+    EXPECT_EQ(canvas.pixel(2, 2).value(), kRed);
+    EXPECT_EQ(canvas.pixel(canvas.width() - 1, canvas.height() - 1).value(), kBlue);
+}
+
+TEST_F(CanvasTest, LineLeavesOutItsEndPixel)
+{
+    struct Case { int x1, y1, x2, y2; std::vector<std::pair<int, int>> drawn; std::pair<int, int> end; };
+    const Case cases[] = {
+        {100, 100, 104, 100, {{100, 100}, {101, 100}, {102, 100}, {103, 100}}, {104, 100}},
+        {110, 100, 110, 103, {{110, 100}, {110, 101}, {110, 102}}, {110, 103}},
+        {120, 100, 117, 103, {{120, 100}, {119, 101}, {118, 102}}, {117, 103}},
+        {130, 105, 133, 102, {{130, 105}, {131, 104}, {132, 103}}, {133, 102}},
+        {140, 100, 140, 100, {}, {140, 100}},
+    };
+    canvas.setPenColour(Colour::rgb(kWhite));
+    for (const Case& c : cases) {
+        canvas.moveTo(c.x1, c.y1);
+        canvas.lineTo(c.x2, c.y2);
+        for (auto [x, y] : c.drawn)
+            EXPECT_EQ(canvas.pixel(x, y).value(), kWhite) << x << "," << y;
+        EXPECT_EQ(canvas.pixel(c.end.first, c.end.second).value(), kRed) << "end of line to " << c.x2 << "," << c.y2;
+    }
+    // The pen stays at the end, so a second lineTo continues from there.
+    canvas.moveTo(200, 200);
+    canvas.lineTo(203, 200);
+    canvas.lineTo(203, 202);
+    EXPECT_EQ(canvas.pixel(203, 200).value(), kWhite);
+    EXPECT_EQ(canvas.pixel(203, 201).value(), kWhite);
+    EXPECT_EQ(canvas.pixel(203, 202).value(), kRed);
+}
+
+TEST_F(CanvasTest, FilledRectangleLeavesOutRightAndBottomEdges)
+{
+    canvas.setBrushColour(Colour::rgb(kBlue));
+    canvas.fillRect({5, 6, 8, 9});
+    EXPECT_EQ(inkBox(canvas, {0, 0, 20, 20}), (Rect{5, 6, 8, 9}));
+}
+
+class TextAnchor : public CanvasTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextAnchor, TextStandsWithItsTopLeftCornerAtThePoint)
+{
+    const char* face = GetParam();
+    ASSERT_TRUE(faceInstalled(face)) << face << " maps to " << mappedFamily(face) << ", not installed";
+    canvas.setFontName(face);
+    canvas.setFontSize(15);
+    canvas.setFontColour(Colour::rgb(kWhite));
+    // Moving the point moves the ink by exactly as much, and the ink sits
+    // just right of and below the point, within the line's height.
+    canvas.textOut(100, 100, "HH");
+    const Rect a = inkBox(canvas, {80, 80, 200, 160});
+    canvas.textOut(300, 217, "HH");
+    const Rect b = inkBox(canvas, {280, 197, 400, 277});
+    ASSERT_GT(a.width(), 0) << face;
+    EXPECT_EQ(b.left - a.left, 200);
+    EXPECT_EQ(b.top - a.top, 117);
+    EXPECT_GE(a.left, 100);
+    EXPECT_LE(a.left, 104);
+    EXPECT_GE(a.top, 100);
+    EXPECT_LE(a.top, 100 + 12);   // 15 pt is 20 px; a capital stands below the internal leading
+    EXPECT_LE(a.bottom, 100 + 26);
+    // The background between the letters stays as it was (transparent).
+    EXPECT_EQ(canvas.pixel(a.left + a.width() / 4, a.top + 1).value(), kRed);
+    const auto texts = hooks().entries(LogKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].name, "HH");
+    EXPECT_EQ(texts[0].extra, face);
+    EXPECT_EQ(texts[0].value, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedFaces, TextAnchor,
+                         ::testing::Values("Times New Roman", "MS Serif", "Arial", "Courier New", "Tahoma", "Georgia",
+                                           "Palatino Linotype", "Garamond"));
+
+TEST(FontMapping, EveryFaceOfTheGameMapsToAnInstalledFamilyOfItsKind)
+{
+    struct Case { const char* windows; const char* family; };
+    const Case cases[] = {{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"},
+                          {"Courier New", "Liberation Mono"}, {"times new roman", "Liberation Serif"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(mappedFamily(c.windows), c.family);
+    for (const char* const* n = mappedFaceNames(); *n; ++n)
+        EXPECT_TRUE(faceInstalled(*n)) << *n;
+    EXPECT_EQ(pointsToPixels(15), 20);
+    EXPECT_EQ(pointsToPixels(9), 12);
+    EXPECT_EQ(Font::points("Arial", 12).pixelHeight, 16);
+}
+
+TEST_F(CanvasTest, UnreadablePictureRaisesTheLibraryErrorEveryTime)
+{
+    writeText("broken.bmp", "not a picture");
+    for (const char* name : {"missing.bmp", "broken.bmp"}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                Bitmap::load(name);
+                ADD_FAILURE() << name << " loaded";
+            } catch (const LibraryError& e) {
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+TEST_F(CanvasTest, PictureIsFoundWhateverTheCaseOfItsNameAndReReadWhenItChanges)
+{
+    writeBmp("Card_SP2.BMP", solid(2, 2, kBlue));
+    EXPECT_EQ(Bitmap::load("card_sp2.bmp").pixel(0, 0).value(), kBlue);
+    // A rewritten file is read again, not served from memory.
+    std::filesystem::remove("Card_SP2.BMP");
+    writeBmp("card_sp2.bmp", solid(3, 2, kWhite));
+    const Bitmap b = Bitmap::load("card_sp2.bmp");
+    EXPECT_EQ(b.width(), 3);
+    EXPECT_EQ(b.pixel(0, 0).value(), kWhite);
+    std::filesystem::remove("card_sp2.bmp");
+    EXPECT_THROW(Bitmap::load("card_sp2.bmp"), LibraryError);
+}

@@ -1,0 +1,169 @@
+// Controls: click routing, the track bar's change rule, setters that do
+// nothing when the value stays.
+#include "scratch_folder.h"
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class ControlsTest : public ScratchFolder {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        form = std::make_unique<Form>();
+        form->OnMouseDown = [this](MouseButton, unsigned, int x, int y) { formClicks.push_back({x, y}); };
+        form->show();
+        processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ScratchFolder::TearDown();
+    }
+    std::unique_ptr<Form> form;
+    std::vector<std::pair<int, int>> formClicks;
+};
+
+} // namespace
+
+TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
+{
+    Label label{*form, "Send e-mail"};
+    label.setAutoSize(false);
+    label.setBounds(10, 10, 60, 20);
+    Panel panel{*form};
+    panel.setBounds(100, 10, 80, 60);
+    Label inPanel{panel, "Return"};
+    inPanel.setAutoSize(false);
+    inPanel.setBounds(5, 5, 30, 15);
+    Button button{*form, "Save"};
+    button.setBounds(200, 10, 60, 25);
+    Image image{*form};
+    image.setBounds(300, 10, 40, 40);
+    Bevel bevel{*form};
+    bevel.setBounds(400, 10, 40, 40);
+    std::vector<std::string> clicked;
+    label.OnClick = [&] { clicked.push_back("label"); };
+    panel.OnClick = [&] { clicked.push_back("panel"); };
+    inPanel.OnClick = [&] { clicked.push_back("inPanel"); };
+    button.OnClick = [&] { clicked.push_back("button"); };
+    image.OnClick = [&] { clicked.push_back("image"); };
+
+    struct Case { int x, y; MouseButton b; };
+    const Case cases[] = {{20, 15, MouseButton::Left}, {20, 15, MouseButton::Right}, {160, 50, MouseButton::Left},
+                          {110, 18, MouseButton::Middle}, {220, 20, MouseButton::Left}, {220, 20, MouseButton::Right},
+                          {310, 20, MouseButton::Left}, {410, 20, MouseButton::Left}};
+    for (const Case& c : cases)
+        simulate::clickAt(*form, c.x, c.y, c.b);
+    EXPECT_TRUE(formClicks.empty()) << formClicks.size() << " clicks reached the form";
+    EXPECT_EQ(clicked, (std::vector<std::string>{"label", "label", "panel", "inPanel", "button", "button", "image"}));
+    // Hidden, the label lets the click through to the form.
+    label.hide();
+    simulate::clickAt(*form, 20, 15);
+    ASSERT_EQ(formClicks.size(), 1u);
+    EXPECT_EQ(formClicks[0], (std::pair<int, int>{20, 15}));
+}
+
+TEST_F(ControlsTest, TrackBarChangeRunsWhenThePositionMovesAndOnlyThen)
+{
+    TrackBar slider{*form};
+    std::vector<int> seen;
+    slider.OnChange = [&] { seen.push_back(slider.position()); };
+    struct Step { const char* what; int a, b; std::vector<int> expect; };
+    const Step steps[] = {
+        {"position", 4, 0, {4}},
+        {"position", 4, 0, {}},             // already there
+        {"range", 40, 3960, {40}},          // the new minimum moves it
+        {"position", 100, 0, {100}},
+        {"maximum", 50, 0, {50}},           // the new maximum moves it
+        {"minimum", 10, 0, {}},             // still inside: no change
+        {"position", 9999, 0, {}},          // clamped to the 50 it has
+        {"position", 45, 0, {45}},
+        {"position", 9999, 0, {50}},        // clamped
+        {"position", 50, 0, {}},
+        {"minimum", 60, 0, {60}},           // minimum above the maximum moves both
+    };
+    for (const Step& s : steps) {
+        seen.clear();
+        const std::string what = s.what;
+        if (what == "position") slider.setPosition(s.a);
+        else if (what == "range") slider.setRange(s.a, s.b);
+        else if (what == "maximum") slider.setMaximum(s.a);
+        else slider.setMinimum(s.a);
+        EXPECT_EQ(seen, s.expect) << what << " " << s.a;
+    }
+    EXPECT_EQ(slider.minimum(), 60);
+    EXPECT_EQ(slider.maximum(), 60);
+}
+
+TEST_F(ControlsTest, TrackBarChangeSetFromAHandlerRunsInsideIt)
+{
+    TrackBar slider{*form};
+    std::vector<std::string> order;
+    slider.OnChange = [&] { order.push_back("change " + std::to_string(slider.position())); };
+    form->OnMouseDown = [&](MouseButton, unsigned, int, int) {
+        order.push_back("click");
+        slider.setPosition(7);
+        order.push_back("after set");
+    };
+    slider.setBounds(500, 500, 100, 20);
+    simulate::clickAt(*form, 10, 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"click", "change 7", "after set"}));
+}
+
+TEST_F(ControlsTest, EditChangeAndRadioButtonsBehaveAsOnWindows)
+{
+    Edit name{*form, "Guest"};
+    std::vector<std::string> texts;
+    name.OnChange = [&] { texts.push_back(name.text()); };
+    name.setText("Guest");
+    name.setText("Maximilian");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Maximilian"}));
+
+    RadioButton on{*form, "On"}, off{*form, "Off"};
+    on.setBounds(10, 100, 40, 17);
+    off.setBounds(60, 100, 40, 17);
+    int onClicks = 0, offClicks = 0;
+    on.OnClick = [&] { ++onClicks; };
+    off.OnClick = [&] { ++offClicks; };
+    off.setChecked(true);
+    EXPECT_EQ(offClicks, 1);
+    simulate::clickAt(*form, 15, 108);
+    EXPECT_TRUE(on.checked());
+    EXPECT_FALSE(off.checked());
+    EXPECT_EQ(onClicks, 1);
+    simulate::clickAt(*form, 15, 108);   // already checked: nothing runs
+    EXPECT_EQ(onClicks, 1);
+    EXPECT_TRUE(formClicks.empty());
+}
+
+TEST_F(ControlsTest, HidingOrShowingAControlOverTheCanvasAsksForOneRepaint)
+{
+    int paints = 0;
+    form->OnPaint = [&] { ++paints; };
+    Label label{*form, "x"};
+    processEvents();
+    paints = 0;
+    label.hide();
+    label.hide();
+    processEvents();
+    EXPECT_EQ(paints, 1);
+    label.setCaption("x");   // unchanged: nothing
+    label.setLeft(label.left());
+    processEvents();
+    EXPECT_EQ(paints, 1);
+    label.show();
+    processEvents();
+    EXPECT_EQ(paints, 2);
+    ListBox list{*form};
+    list.setItems({"1  Pilot   4000", "2  Werner  3900"});
+    EXPECT_EQ(list.items().size(), 2u);
+}

@@ -1,0 +1,80 @@
+// Bare-name file access: case-insensitive lookup and saves that never
+// destroy the previous good file.
+#include "scratch_folder.h"
+
+#include "platform/files.h"
+
+using namespace platform;
+
+using FilesTest = ScratchFolder;
+
+TEST_F(FilesTest, ExistingFileIsFoundWhateverTheCaseOfItsName)
+{
+    writeText("hMaximil.LFT", "old game");
+    struct Case { const char* asked; bool found; };
+    const Case cases[] = {{"hMaximil.LFT", true}, {"hmaximil.lft", true}, {"HMAXIMIL.lft", true}, {"hMaximi.lft", false}, {"", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileExists(c.asked), c.found) << c.asked;
+        if (c.found) {
+            EXPECT_EQ(findFile(c.asked).value(), "hMaximil.LFT");
+        }
+    }
+    std::FILE* f = openFile("hmaximil.lft", "r+");
+    ASSERT_NE(f, nullptr);
+    std::fputs("new", f);
+    std::fclose(f);
+    EXPECT_EQ(readText("hMaximil.LFT"), "new game");
+    // Opening for writing reuses the existing name instead of making a second file.
+    f = openFile("HMAXIMIL.LFT", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("replaced", f);
+    std::fclose(f);
+    EXPECT_EQ(readText("hMaximil.LFT"), "replaced");
+    EXPECT_FALSE(std::filesystem::exists("HMAXIMIL.LFT") && !std::filesystem::equivalent("HMAXIMIL.LFT", "hMaximil.LFT"));
+}
+
+TEST_F(FilesTest, NewFileGetsTheNameAsGiven)
+{
+    std::FILE* f = openFile("Save1.mmr", "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(std::filesystem::exists("Save1.mmr"));
+    EXPECT_EQ(openFile("absent.mmr", "r"), nullptr);
+}
+
+TEST_F(FilesTest, SaveReplacesTheOldFileOnlyOnCommit)
+{
+    writeText("Game.mmr", "good old game");
+    {
+        SafeSave out("game.mmr");   // the existing file, whatever its case
+        ASSERT_TRUE(out.ok());
+        std::fputs("half writ", out.stream());
+        // Abandoned before commit (a failed or interrupted save).
+    }
+    EXPECT_EQ(readText("Game.mmr"), "good old game");
+    {
+        SafeSave out("game.mmr");
+        ASSERT_TRUE(out.ok());
+        std::fprintf(out.stream(), "%d %s", 42, "new");
+        EXPECT_TRUE(out.commit());
+    }
+    EXPECT_EQ(readText("Game.mmr"), "42 new");
+    EXPECT_TRUE(replaceFile("GAME.MMR", "third"));
+    EXPECT_EQ(readText("Game.mmr"), "third");
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(".")) { (void)e; ++files; }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(FilesTest, SaveThatCannotReplaceTheTargetFailsAndLeavesNoTrace)
+{
+    // The name is taken by a folder, so the final rename must fail.
+    std::filesystem::create_directory("slot.mmr");
+    writeText("slot.mmr/inside", "kept");
+    EXPECT_FALSE(replaceFile("slot.mmr", "data"));
+    EXPECT_EQ(readText("slot.mmr/inside"), "kept");
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(".")) { (void)e; ++entries; }
+    EXPECT_EQ(entries, 1);
+}

@@ -1,0 +1,184 @@
+// The main window: sizes, event order, the handler boundary and the menus.
+#include "scratch_folder.h"
+
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/library_error.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct RecordingForm : Form {
+    std::vector<std::string> events;
+    RecordingForm()
+    {
+        setCaption("Test table");
+        OnActivate = [this] { events.push_back("activate"); };
+        OnPaint = [this] { events.push_back("paint"); };
+        OnResize = [this] { events.push_back("resize"); };
+        OnMouseDown = [this](MouseButton b, unsigned, int x, int y) {
+            events.push_back("down " + std::to_string(int(b)) + " " + std::to_string(x) + "," + std::to_string(y));
+        };
+    }
+    int count(const std::string& e) const { return int(std::count(events.begin(), events.end(), e)); }
+};
+
+using FormTest = ScratchFolder;
+
+} // namespace
+
+TEST_F(FormTest, OuterSizeIsKeptAndTheClientAreaMatchesAWindowsWindow)
+{
+    RecordingForm form;
+    Menu menu{form};
+    MenuItem game{menu, "Game"};
+    form.setMenu(&menu);
+    form.setBounds(112, 84, 800, 592);
+    EXPECT_EQ(form.width(), 800);
+    EXPECT_EQ(form.height(), 592);
+    EXPECT_EQ(form.left(), 112);
+    EXPECT_EQ(form.clientWidth(), 800 - 2 * kFrameWidth);
+    EXPECT_EQ(form.clientHeight(), 592 - kTitleHeight - kFrameWidth - kMenuHeight);
+    EXPECT_EQ(form.canvas().width(), form.clientWidth());
+    EXPECT_EQ(form.canvas().height(), form.clientHeight());
+    form.setWidth(1000);
+    form.setHeight(750);
+    EXPECT_EQ(form.canvas().width(), 992);
+    EXPECT_EQ(form.canvas().height(), 750 - kTitleHeight - kFrameWidth - kMenuHeight);
+    hooks().injectScreenSize(1024, 768);
+    EXPECT_EQ(Form::screenWidth(), 1024);
+    EXPECT_EQ(Form::screenHeight(), 768);
+}
+
+TEST_F(FormTest, ActivateRunsOnceAndPaintComesFromTheEventLoop)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    EXPECT_EQ(form.count("activate"), 1);
+    EXPECT_EQ(form.count("paint"), 1);
+    form.events.clear();
+    form.setWidth(900);   // a resize asks for one repaint
+    EXPECT_EQ(form.count("paint"), 0);
+    processEvents();
+    form.setWidth(900);   // the same size again: nothing
+    processEvents();
+    EXPECT_EQ(form.count("resize"), 1);
+    EXPECT_EQ(form.count("paint"), 1);
+    EXPECT_EQ(form.count("activate"), 0);
+}
+
+TEST_F(FormTest, PaintNeverRunsWhileAnotherHandlerRuns)
+{
+    RecordingForm form;
+    Label label{form, "x"};
+    form.show();
+    processEvents();
+    form.events.clear();
+    form.OnMouseDown = [&](MouseButton, unsigned, int, int) {
+        form.events.push_back("handler starts");
+        label.hide();        // uncovers the canvas: a repaint is due
+        processEvents();     // what a modal box's own loop would do
+        form.events.push_back("handler ends");
+    };
+    simulate::clickAt(form, 300, 300);
+    processEvents();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"handler starts", "handler ends", "paint"}));
+}
+
+TEST_F(FormTest, PauseTakesNoInputAndQueuedClicksFollowInOrder)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    form.events.clear();
+    hooks().injectTicks(0, 50);
+    int clicks = 0;
+    form.OnMouseDown = [&](MouseButton, unsigned, int x, int) {
+        form.events.push_back("start " + std::to_string(x));
+        if (++clicks == 1) {
+            simulate::postClickAt(form, 20, 20);   // a click made during the pause
+            busyWait(1000);
+        }
+        form.events.push_back("end " + std::to_string(x));
+    };
+    simulate::postClickAt(form, 10, 10);
+    processEvents();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20"}));
+    EXPECT_EQ(hooks().entries(LogKind::Pause).size(), 1u);
+}
+
+TEST_F(FormTest, LibraryErrorInAHandlerBecomesAMessageBoxAndTheNextEventIsHandled)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    form.events.clear();
+    bool afterThrow = false;
+    form.OnMouseDown = [&](MouseButton, unsigned, int x, int) {
+        form.events.push_back("click " + std::to_string(x));
+        if (x == 10) {
+            Bitmap::load("fon.bmp");   // no such file here
+            afterThrow = true;
+        }
+    };
+    simulate::clickAt(form, 10, 10);
+    simulate::clickAt(form, 20, 20);
+    EXPECT_FALSE(afterThrow);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"click 10", "click 20"}));
+    const auto boxes = hooks().entries(LogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].name.find("fon.bmp"), std::string::npos) << boxes[0].name;
+    EXPECT_EQ(boxes[0].extra, "Test table");
+}
+
+TEST_F(FormTest, EveryMouseButtonReachesTheFormAlike)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    form.events.clear();
+    simulate::clickAt(form, 5, 6, MouseButton::Left);
+    simulate::clickAt(form, 7, 8, MouseButton::Right);
+    simulate::clickAt(form, 9, 10, MouseButton::Middle);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"down 0 5,6", "down 1 7,8", "down 2 9,10"}));
+}
+
+TEST_F(FormTest, OnlyTheMenuInPlaceAnswersItsShortcuts)
+{
+    RecordingForm form;
+    Menu table{form}, start{form};
+    MenuItem tableGame{table, "Game"};
+    MenuItem quitTable{tableGame, "Quit", "F10"};
+    MenuItem speed{tableGame, "Speed up", "F5"};
+    MenuItem startGame{start, "Game"};
+    MenuItem quitStart{startGame, "Quit", "F10"};
+    MenuItem tournaments{tableGame, "Tournament Start", "Ctrl+T"};
+    MenuItem t30{tournaments, "30 players"};
+    std::vector<std::string> ran;
+    quitTable.OnClick = [&] { ran.push_back("table quit"); };
+    speed.OnClick = [&] { ran.push_back("speed"); };
+    quitStart.OnClick = [&] { ran.push_back("start quit"); };
+    t30.OnClick = [&] { ran.push_back("t30"); };
+    form.setMenu(&start);
+    form.show();
+    processEvents();
+    simulate::pressKey(form, "F10");
+    simulate::pressKey(form, "F5");    // not on the start-screen menu
+    form.setMenu(&table);
+    simulate::pressKey(form, "F10");
+    simulate::pressKey(form, "F5");
+    speed.setEnabled(false);
+    simulate::pressKey(form, "F5");    // disabled: nothing
+    t30.click();
+    EXPECT_EQ(ran, (std::vector<std::string>{"start quit", "table quit", "speed", "t30"}));
+    EXPECT_EQ(table.findShortcut("Ctrl+T"), &tournaments);
+    EXPECT_EQ(start.findShortcut("F5"), nullptr);
+}

@@ -1,0 +1,66 @@
+// Sounds through the dummy audio driver: synchronous ones block for about
+// their length, asynchronous ones and failures return at once.
+#include "scratch_folder.h"
+
+#include "platform/sound.h"
+
+#include <chrono>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+using SoundTest = ScratchFolder;
+
+double msSince(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+} // namespace
+
+TEST_F(SoundTest, SynchronousSoundBlocksForItsLengthAsynchronousReturnsAtOnce)
+{
+    writeWav("drop.wav", 300);
+    auto t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("drop.wav", SoundMode::Asynchronous), 1);
+    EXPECT_LT(msSince(t), 150.0);
+    t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("DROP.WAV", SoundMode::Synchronous), 1);   // also stops the first one
+    const double took = msSince(t);
+    EXPECT_GT(took, 250.0);
+    EXPECT_LT(took, 1500.0);
+    const auto sounds = hooks().entries(LogKind::Sound);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].name, "drop.wav");
+    EXPECT_EQ(sounds[0].value, int(SoundMode::Asynchronous));
+    EXPECT_EQ(sounds[1].value, int(SoundMode::Synchronous));
+    EXPECT_EQ(sounds[1].extra, "played");
+}
+
+TEST_F(SoundTest, MissingOrUnreadableFileGivesZeroWithoutBlocking)
+{
+    writeText("bum.wav", "not a wave");
+    soundDeviceOpen();   // opening the device once is not part of the wait
+    for (const char* name : {"pas.wav", "bum.wav"}) {
+        const auto t = std::chrono::steady_clock::now();
+        EXPECT_EQ(playSound(name, SoundMode::Synchronous), 0) << name;
+        EXPECT_LT(msSince(t), 100.0);
+    }
+    EXPECT_EQ(hooks().entries(LogKind::Sound).back().extra, "failed");
+}
+
+TEST_F(SoundTest, NoSoundDeviceGivesZeroWithoutBlocking)
+{
+    // Each test runs in its own process under ctest; the device is opened at first use.
+    if (soundDeviceOpenedAlready())
+        GTEST_SKIP() << "the device was opened earlier in this process";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    writeWav("ping.wav", 300);
+    const auto t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("ping.wav", SoundMode::Synchronous), 0);
+    EXPECT_LT(msSince(t), 100.0);
+    EXPECT_FALSE(soundDeviceOpen());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
