@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_state.h"
+#include "engine/window_controls.h"
 
 namespace {
 
@@ -337,7 +338,10 @@ void Game::settleHand()
     if (tournamentMode && !settledBefore) advanceTournament(able);
 
     handOver = 1;
-    if (tournamentMode) drawText(31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
+    if (tournamentMode) {
+        window_controls::enableLobbyMenuItem(1);
+        drawText(31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
+    }
 
     for (int s = 0; s < 10; ++s) {
         bet[s] = 0;

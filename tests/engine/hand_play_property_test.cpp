@@ -4,6 +4,7 @@
 #include "engine/globals.h"
 #include "engine/seat_state.h"
 #include "support/table_fixture.h"
+#include "support/table_setup.h"
 
 namespace {
 
@@ -90,4 +91,65 @@ TEST(HandPlay, EveryHandIsSettledAndKeepsTheChips)
         ++settled;
     }
     EXPECT_EQ(settled, 400);
+}
+
+namespace {
+
+constexpr int kLimitRaiseX = 400, kLimitRaiseRow = 250;
+
+int chipsAtTable()
+{
+    int sum = 0;
+    for (int s = 0; s < 10; ++s) sum += game.stack[s];
+    return sum;
+}
+
+}  // namespace
+
+// Whole games from the first deal: hand after hand the human calls, checks,
+// folds or (in Limit) raises at random. Each hand settles within a few clicks
+// and pays out exactly the chips its players started it with.
+TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
+{
+    int hands = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        table::reset();
+        clearWindowHooks();
+        setScreenWidth(1024);
+        gameStarted = 1;
+        seedRandomWith(seed);
+        constexpr int kTableSizes[] = {2, 6, 8, 9, 10};  // the start screen's choices
+        playersAtTable = kTableSizes[seed % 5];
+        gameSpeed = 24;
+        game.setDefaults();
+        game.newGame();
+        game.structure = 1 + static_cast<int>(seed % 3);
+        for (int hand = 0; hand < 30 && game.stack[9] > 0; ++hand) {
+            if (hand > 0) {
+                game.resetHand();
+                game.postBlinds();
+            }
+            const int before = chipsAtTable();
+            if (hand > 0) game.dealHand();
+            int clicks = 0;
+            while (!game.handOver && clicks < kMostClicks) {
+                const int pick = random(100);
+                if (game.structure == 1) {
+                    if (pick < 10) game.humanActionClick(kLimitFoldX, kLimitFoldRow);
+                    else if (pick < 30) game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
+                    else game.humanActionClick(kLimitCallX, kLimitCallRow);
+                } else {
+                    if (pick < 10) game.humanActionClick(kFoldX, kFoldRow);
+                    else game.humanActionClick(kCallX, kCallRow);
+                }
+                ++clicks;
+            }
+            ASSERT_EQ(game.handOver, 1) << "seed " << seed << " hand " << hand;
+            ASSERT_EQ(chipsAtTable(), before) << "seed " << seed << " hand " << hand;
+            hands += game.playersInHand > 1;
+            for (int s = 0; s < 10; ++s) ASSERT_GE(game.stack[s], 0) << "seed " << seed << " hand " << hand;
+        }
+    }
+    clearWindowHooks();
+    EXPECT_GT(hands, 600) << "hands with opponents actually played";
 }
