@@ -2,7 +2,6 @@
 // size and the screen, and the state a first hand starts from.
 #include <cstring>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_profile.h"
@@ -168,7 +167,7 @@ void Game::newGame()
 
     resetHand();
     postBlinds();
-    betting::hideBetSlider();
+    window_controls::hideBetSlider();
     handState = 0;
     handOver = 0;
     eraseRect(0, 568, 0, 796);

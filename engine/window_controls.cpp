@@ -1,6 +1,8 @@
 #include "engine/window_controls.h"
 
+#include "engine/betting_feedback.h"
 #include "presentation/window_access.h"
+#include "presentation/window_state.h"
 
 namespace window_controls {
 
@@ -28,6 +30,17 @@ void placeTacticSlider(int left, int top)
 {
     if (hooks().placeTacticSlider) hooks().placeTacticSlider(left, top);
     else ::placeTacticSlider(left, top);
+}
+
+void hideBetSlider()
+{
+    // The settlement's hook, when the window installed one, does the same.
+    if (betting::hooks().hideBetSlider) {
+        betting::hideBetSlider();
+        return;
+    }
+    ::parkBetSlider();
+    suppressReopen = 0;
 }
 
 void enableLobbyMenuItem(int enabled)

@@ -28,6 +28,9 @@ constexpr int kWideScreen = 899;
 void setBetSliderRange(int minimum, int maximum);
 void setBetSliderPosition(int position);
 void placeTacticSlider(int left, int top);
+// Hides the bet slider under the window's lower edge and lets the raise
+// panel reopen the action again.
+void hideBetSlider();
 void enableLobbyMenuItem(int enabled);
 // The lobby's title label ("" with no window).
 const char* lobbyTitle();

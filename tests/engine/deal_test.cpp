@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/betting_feedback.h"
 #include "engine/board_codes.h"
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -109,6 +111,35 @@ TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
             for (const Card& c : game.board) ASSERT_NE(cardCode(c), cardCode(old));
         }
     }
+}
+
+std::vector<std::pair<std::string, int>> soundsPlayed;
+int recordSound(const char* file, int async)
+{
+    soundsPlayed.emplace_back(file, async);
+    return 1;
+}
+
+TEST_F(Deal, EqualStacksOfSeatsTwoToFiveSoundTheFirstHand)
+{
+    betting::hooks().playSound = recordSound;
+    soundOn = 1;
+    struct Case { int stack3; bool sounds; };
+    for (const Case c : {Case{4000, true}, Case{3990, false}}) {
+        freshGame();
+        seedRandomWith(3);
+        playersAtTable = 10;
+        game.setDefaults();
+        game.setupSeats();
+        game.resetHand();
+        game.postBlinds();
+        game.stack[3] = c.stack3;
+        soundsPlayed.clear();
+        game.dealHand();
+        const bool played = !soundsPlayed.empty() && soundsPlayed[0] == std::make_pair(std::string("st2.wav"), 0);
+        EXPECT_EQ(played, c.sounds) << c.stack3;
+    }
+    soundOn = 0;
 }
 
 TEST_F(Deal, DoesNothingBeforeAGameHasSpeed)

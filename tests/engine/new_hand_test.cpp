@@ -7,10 +7,14 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_search.h"
+#include "engine/window_controls.h"
 #include "support/fresh_game.h"
 #include "support/table_setup.h"
 
 namespace {
+
+int lobbyItemState = -1;
+void recordLobbyItem(int enabled) { lobbyItemState = enabled; }
 
 class NewHand : public testing::Test {
 protected:
@@ -65,7 +69,10 @@ TEST_F(NewHand, ClearsTheHandAndShowsTheNameCapitalised)
     game.bestFive[9][4] = Card{1, 2};
     street = 3;
     game.handState = 5;
+    window_controls::hooks().enableLobbyMenuItem = recordLobbyItem;
+    lobbyItemState = 1;
     game.resetHand();
+    EXPECT_EQ(lobbyItemState, 0);  // the lobby waits for the next settlement
     EXPECT_STREQ(playerName, "Guest");
     EXPECT_EQ(game.bet[4], 0);
     EXPECT_EQ(game.handValues[4][1], 0);

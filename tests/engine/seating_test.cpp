@@ -158,8 +158,10 @@ TEST_F(NewGame, DealsAHandFromTheSmallBlindAtSeatTwo)
     playersAtTable = 10;
     game.setDefaults();
     screenMode = 5;
+    suppressReopen = 1;
     game.newGame();
     EXPECT_EQ(screenMode, 0);
+    EXPECT_EQ(suppressReopen, 0);
     EXPECT_EQ(game.firstSeat, 2);
     EXPECT_EQ(game.tableSize, 10);
     EXPECT_EQ(game.board[0].rank >= 0, true);
@@ -178,6 +180,21 @@ TEST_F(NewGame, FirstDefaultGameResetsPostsAndDeals)
     for (int s = 0; s < 10; ++s) EXPECT_EQ(game.stack[s], 4000);
     EXPECT_EQ(game.bigBlind, 40);
     EXPECT_GE(game.board[4].rank, 0);
+}
+
+TEST_F(NewGame, DefaultGameAfterAGameDealsWithoutANewHand)
+{
+    playersAtTable = 6;
+    game.setDefaults();
+    game.startDefaultGame();
+    // A default game again (after a tournament, say): defaults, then the deal
+    // straight away, from the small blind at seat 0 that the defaults leave.
+    game.seatResult[4] = 7;  // only a new hand would put this back to -1
+    game.startDefaultGame();
+    EXPECT_EQ(game.seatResult[4], 7);
+    EXPECT_EQ(game.firstSeat, 0);
+    EXPECT_EQ(gameStarted, 1);
+    EXPECT_GE(game.board[0].rank, 0);
 }
 
 }  // namespace
