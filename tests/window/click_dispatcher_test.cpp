@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/click_dispatcher.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_state.h"
+#include "support/fresh_game.h"
+#include "support/table_setup.h"
+
+namespace {
+
+// A default single-table game of nine, dealt and waiting for the human, in
+// the 800 x 600 base layout. Clicks are given as window pixels there: the
+// dispatcher's row is y + 10.
+class ClickDispatcher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::hooks().reset();
+        platform::hooks().injectTicks(0, 100000);  // every pause ends at once
+        freshGame();
+        clearWindowHooks();
+        setScreenWidth(1024);
+        seedRandomWith(5);
+        startScreenShown = 0;
+        screenMode = 0;
+        tableScreenIdle = 0;
+        tournamentMode = 0;
+        layoutOffsetX = layoutOffsetY = layoutOffsetLow = 0;
+        seatSpacing = 185;
+        soundOn = soundResult = 0;
+        skipDelays = 0;
+        spriteFrame = 1;
+        gameStarted = 0;
+        gameKind = 1;
+        playersAtTable = 9;
+        pendingRaise = 0;
+        suppressReopen = 0;
+        betControlsLocked = 0;
+        tableUpdateState = 0;
+        game.setDefaults();
+        game.startDefaultGame();
+    }
+
+    void TearDown() override
+    {
+        clearWindowHooks();
+        platform::hooks().reset();
+    }
+
+    static void click(int x, int row) { dispatchClick(x, row - 10); }
+
+    // Ends the hand the quick way: the human folds and the others finish it.
+    static void foldHand()
+    {
+        click(200, 365);
+        ASSERT_EQ(game.handState, 5);
+    }
+};
+
+}  // namespace
+
+TEST_F(ClickDispatcher, FoldPlaysTheHandOutToItsEnd)
+{
+    ASSERT_TRUE(game.handState == 0 || game.handState == 1);
+    click(200, 365);
+    EXPECT_EQ(game.handState, 5);
+    EXPECT_EQ(game.outOfBetting[9], 1);
+}
+
+TEST_F(ClickDispatcher, EndOfHandButtonDealsTheNextHandWithTheDealerMoved)
+{
+    const int dealer = game.firstSeat;
+    foldHand();
+    const int chips = game.stack[9] - game.bet[9];
+    click(300, 290);
+    EXPECT_NE(game.firstSeat, dealer);
+    EXPECT_FALSE(game.seatEmpty[game.firstSeat]);
+    EXPECT_LT(game.handState, 5);
+    EXPECT_EQ(game.stack[9], chips);
+    EXPECT_EQ(game.outOfBetting[9], 0);
+}
+
+TEST_F(ClickDispatcher, HumanOutOfChipsBuysInAgainWithEveryPlayer)
+{
+    foldHand();
+    game.stack[9] = 0;
+    game.bet[9] = 0;
+    game.seatEmpty[0] = 1;  // a computer player that had gone broke
+    game.stack[0] = 0;
+    click(300, 290);
+    for (int s = 0; s < 10; ++s) {
+        if (!game.opponentInUse[s] && s != 9) continue;
+        EXPECT_EQ(game.seatEmpty[s], 0) << s;
+        EXPECT_EQ(game.stack[s], game.initialStake) << s;
+    }
+    EXPECT_EQ(game.firstSeat, 8);  // the first occupied seat after seat 7
+}
+
+TEST_F(ClickDispatcher, StructureBoxesStartANewGame)
+{
+    const struct { int row, bigBlindBefore, structure, bigBlind, raiseCap, stake; } cases[] = {
+        {210, 40, 1, 40, 4, 2000},     // Limit keeps the stake
+        {255, 20, 2, 40, 999, 4000},   // Pot Limit from a big blind of 20
+        {300, 20, 3, 40, 999, 4000},   // No Limit likewise
+        {300, 100, 3, 100, 4, 2000},   // any other big blind keeps blinds, cap and stake
+        {236, 100, 2, 100, 4, 2000},   // the rows where two boxes meet: the lower one stays
+    };
+    for (const auto& c : cases) {
+        game.bigBlind = c.bigBlindBefore;
+        game.raiseCap = 4;
+        game.initialStake = 2000;
+        game.stack[9] = 123;
+        click(700, c.row);
+        EXPECT_EQ(game.structure, c.structure) << c.row;
+        EXPECT_EQ(game.bigBlind, c.bigBlind) << c.row;
+        EXPECT_EQ(game.raiseCap, c.raiseCap) << c.row;
+        EXPECT_EQ(game.initialStake, c.stake) << c.row;
+        EXPECT_EQ(game.stack[9], c.stake) << c.row;  // a new game: everybody starts afresh
+    }
+}
+
+TEST_F(ClickDispatcher, SpeedGaugeUpperPartSpeedsUpLowerPartSlowsDown)
+{
+    ASSERT_EQ(gameSpeed, 24);
+    click(760, 395);
+    EXPECT_EQ(gameSpeed, 28);
+    click(760, 450);  // the middle of the gauge does nothing
+    EXPECT_EQ(gameSpeed, 28);
+    click(760, 530);
+    EXPECT_EQ(gameSpeed, 23);
+}
+
+TEST_F(ClickDispatcher, RaiseConfirmBetsTheBigBlindTheFreshPanelHolds)
+{
+    ASSERT_EQ(game.structure, 3);
+    ASSERT_EQ(game.toAct[9], 1);
+    const int level = game.betLevel(0);
+    std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", game.bigBlind);
+    click(280, 350);
+    EXPECT_NE(game.handState, 10);
+    EXPECT_GE(game.bet[9], level + game.bigBlind);
+}
+
+TEST_F(ClickDispatcher, CallFromTheOpenRaisePanelResetsItAndCalls)
+{
+    const int level = game.betLevel(0);
+    click(300, 250);  // a raise click opens the panel and adds a chip
+    ASSERT_TRUE(game.handState == 10 || game.handState == 11);
+    ASSERT_GT(pendingRaise, 0);
+    click(200, 345);
+    EXPECT_EQ(pendingRaise, 0);
+    EXPECT_TRUE(game.handState < 10);
+    EXPECT_TRUE(game.bet[9] >= level || game.handState == 5);
+    EXPECT_TRUE(game.action[9] == 5 || game.handState == 5 || street > 0);
+}
+
+TEST_F(ClickDispatcher, ClicksWhileAFilePanelWouldBeOpenOrOnNothingChangeNothing)
+{
+    const int state = game.handState;
+    const int bet = game.bet[9];
+    click(50, 50);
+    click(500, 500);
+    EXPECT_EQ(game.handState, state);
+    EXPECT_EQ(game.bet[9], bet);
+}
