@@ -151,5 +151,7 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
         }
     }
     clearWindowHooks();
-    EXPECT_GT(hands, 600) << "hands with opponents actually played";
+    // Opponents that bet and raise break the calling human in many games well
+    // before the thirtieth hand, so the floor only checks that hands were played.
+    EXPECT_GT(hands, 300) << "hands with opponents actually played";
 }

@@ -200,6 +200,12 @@ TEST(LimitRaise, PutsInOneOrTwoBigBlindsBeyondTheAmountToMatch)
         game.lastActorSeat = 3;
         pendingRaise = 0;
         game.humanActionClick(400, 250);
-        EXPECT_EQ(game.bet[9], 140 + (s < 2 ? 40 : 80)) << "street " << s;
+        // The computer seats answer the raise; when both fold, the hand is
+        // settled at once and the size stays only in the human's amount text.
+        if (game.handOver != 0) {
+            EXPECT_STREQ(game.seatAmountText[9], s < 2 ? "40" : "80") << "street " << s;
+        } else {
+            EXPECT_EQ(game.bet[9], 140 + (s < 2 ? 40 : 80)) << "street " << s;
+        }
     }
 }

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/bet_sizing.h"
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "support/table_state.h"
+
+namespace {
+
+struct BandCase {
+    int amount;
+    int banded;
+};
+
+TEST(BetBands, NoLimitAmountsOverTheLevel)
+{
+    const BandCase cases[] = {
+        {1, 1},       {40, 40},     {69, 69},     {70, 100},      {125, 100},       {126, 150},
+        {170, 150},   {171, 100},   {199, 100},   {250, 200},     {4999, 4900},     {5000, 5000},
+        {5999, 5000}, {12345, 12000},
+    };
+    for (const BandCase& c : cases) EXPECT_EQ(bandBetAmount(c.amount), c.banded) << c.amount;
+}
+
+// Seat 0 acts, seat 1 and the human sit at the table.
+class Sizing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table::setUp(3, 20, 3, 1000);
+        for (int s : {0, 1, 9}) table::rates(s, 100);
+    }
+
+    // What every sizing leaves behind.
+    void expectActed(int seat, int oldBet)
+    {
+        EXPECT_GE(game.bet[seat], oldBet);
+        EXPECT_LE(game.bet[seat], game.stack[seat]);
+        EXPECT_EQ(game.toAct[seat], 0);
+        const int a = game.action[seat];
+        EXPECT_TRUE(a == 0 || a == 5 || a == 10 || a == 20) << "action " << a;
+        EXPECT_LE(game.betLevel(0), [] {
+            int top = 0;
+            for (int b : game.bet) top = b > top ? b : top;
+            return top;
+        }()) << "nobody may be asked to match chips never put in";
+    }
+};
+
+TEST_F(Sizing, LimitOpeningIsOneBigBlindThenTwo)
+{
+    game.structure = 1;
+    game.raiseCap = 4;
+    const char* boards[] = {"", "2c 7d Ks", "2c 7d Ks 9h", "2c 7d Ks 9h 3s"};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (int st = 0; st < 4; ++st) {
+            table::setUp(3, 20, 1, 1000, seed);
+            game.raiseCap = 4;
+            table::onStreet(st, boards[st]);
+            for (int s : {0, 1, 9}) {
+                table::putsIn(s, 40, st == 0 ? 20 : -1);
+                table::rates(s, 100 + 300 * (s == 0));
+            }
+            int& plan = st < 2 ? game.plannedBetEarly[0] : game.plannedBetLate[0];
+            plan = 40 + 700 * static_cast<int>(seed);  // any plan: Limit sizes are fixed
+            const int entry = plan;
+            game.computerBet(0, 0, 0, 0, entry);
+            const int size = st < 2 ? 20 : 40;
+            EXPECT_EQ(game.bet[0], 40 + size) << "street " << st << " seed " << seed;
+            EXPECT_EQ(game.lastRaiseAmount, size);
+            EXPECT_STREQ(game.seatAmountText[0], st < 2 ? "20" : "40");
+            EXPECT_EQ(game.action[0], 10);
+            EXPECT_EQ(game.lastComputerAction, 10);
+            EXPECT_EQ(game.raisesInStreet[0], 1);
+            EXPECT_EQ(game.lastActorSeat, 0);
+            EXPECT_EQ(game.toAct[1], 1);
+            EXPECT_EQ(game.toAct[9], 1) << "the human must act again too";
+            expectActed(0, 40);
+        }
+    }
+}
+
+TEST_F(Sizing, LimitRaiseIsExactAndReopensTheOthers)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        table::setUp(3, 20, 1, 1000, seed);
+        game.raiseCap = 4;
+        table::onStreet(2, "2c 7d Ks 9h");
+        table::putsIn(0, 40, 1);
+        table::putsIn(1, 80, 10);
+        table::putsIn(9, 80, 5);
+        game.toAct[9] = 0;
+        game.plannedBetLate[0] = 300;
+        game.computerRaise(0, 0, 0, 0, 0);
+        EXPECT_EQ(game.bet[0], 80 + 40) << seed;
+        EXPECT_EQ(game.action[0], 20);
+        EXPECT_EQ(game.lastComputerAction, 20);
+        EXPECT_EQ(game.raisesFaced[1], 1);
+        EXPECT_EQ(game.raisesFaced[9], 1);
+        EXPECT_EQ(game.toAct[9], 1);
+        expectActed(0, 40);
+    }
+}
+
+TEST_F(Sizing, NoLimitOpeningUsesTheBands)
+{
+    // Slider at 0 and an opener already marked: the plan goes through only
+    // the rounding and the bands.
+    struct Case {
+        int plan;
+        int amount;
+    } cases[] = {
+        {15, 50},     // rounded up to the smallest tidy amount
+        {90, 100},    // 100
+        {1000, 1100}, // the hundred-up rule, as the room allows
+    };
+    for (const Case& c : cases) {
+        table::setUp(3, 20, 3, 10000);
+        tacticPosition = 0;
+        table::onStreet(1, "2c 7d Ks");
+        for (int s : {0, 1, 9}) table::putsIn(s, 20, -1);
+        game.openerState[0] = 1;
+        game.plannedBetEarly[0] = c.plan;
+        game.computerBet(0, 0, 0, 0, 0);
+        EXPECT_EQ(game.bet[0], 20 + c.amount) << c.plan;
+        EXPECT_EQ(game.lastRaiseAmount, c.amount);
+        expectActed(0, 20);
+    }
+}
+
+TEST_F(Sizing, RichestStackRule)
+{
+    // Two live stacks of 4000 behind; the plan of 3750 goes to 4000.
+    table::setUp(3, 100, 3, 4100);
+    tacticPosition = 0;
+    table::onStreet(1, "2c 7d Ks");
+    for (int s : {0, 1, 9}) table::putsIn(s, 100, -1);
+    game.stack[9] = 10000;
+    table::folds(9);
+    game.openerState[0] = 1;
+    game.plannedBetEarly[0] = 3750;
+    game.computerBet(0, 0, 0, 0, 0);
+    EXPECT_EQ(game.bet[0], 4100);
+    EXPECT_EQ(game.lastRaiseAmount, 4000);
+    EXPECT_EQ(game.allInRecord[0].street, 2) << "the bet put the seat all-in";
+    EXPECT_EQ(game.lastComputerAction, 0);
+    expectActed(0, 100);
+}
+
+TEST_F(Sizing, BetLeavingLessThanTwoBigBlindsGoesAllIn)
+{
+    table::setUp(3, 20, 3, 1000);
+    tacticPosition = 0;
+    table::onStreet(1, "2c 7d Ks");
+    for (int s : {0, 1, 9}) table::putsIn(s, 20, -1);
+    game.stack[0] = 140;
+    game.openerState[0] = 1;
+    game.plannedBetEarly[0] = 100;
+    game.computerBet(0, 0, 0, 0, 0);
+    EXPECT_EQ(game.bet[0], 140);
+    EXPECT_EQ(game.action[0], 0);
+    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.allInPushInStreet, 1);
+    EXPECT_EQ(game.seatEnteredPot[0], 1);
+    expectActed(0, 20);
+}
+
+TEST_F(Sizing, ShortStackRaiseAlwaysEndsAllIn)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        table::setUp(3, 20, 3, 1000, seed);
+        table::onStreet(0);
+        table::putsIn(9, 200, 20);
+        table::putsIn(1, 200, 5);
+        game.stack[0] = 230;
+        game.plannedBetEarly[0] = 10;  // below the big blind: measured from 0
+        game.computerRaise(0, 0, 0, 1, 10);
+        EXPECT_EQ(game.bet[0], 230) << seed;
+        EXPECT_NE(game.allInRecord[0].street, 0);
+        EXPECT_EQ(game.allInCount, 1);
+        EXPECT_EQ(game.lastComputerAction, 20);
+        EXPECT_EQ(game.toAct[9], 1);
+        expectActed(0, 0);
+    }
+}
+
+// Fault: a seat with nothing behind used to be sized with a division by its
+// remaining chips. It is all-in without any sizing.
+TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
+{
+    for (int raise = 0; raise < 2; ++raise) {
+        table::setUp(3, 20, 3, 1000, 5);
+        table::onStreet(1, "2c 7d Ks");
+        table::putsIn(9, 300, 10);
+        table::putsIn(1, 300, 5);
+        table::putsIn(0, 300, 5);
+        game.stack[0] = 300;
+        game.toAct[1] = 0;
+        game.toAct[9] = 0;
+        game.plannedBetEarly[0] = 600;
+        if (raise) game.computerRaise(0, 0, 0, 0, 300);
+        else game.computerBet(0, 0, 0, 0, 300);
+        EXPECT_EQ(game.action[0], 0);
+        EXPECT_EQ(game.bet[0], 300);
+        EXPECT_EQ(game.raisesInStreet[0], 0);
+        EXPECT_EQ(game.outOfBetting[0], 1);
+        EXPECT_EQ(game.toAct[1], 0) << "nobody is reopened";
+        EXPECT_EQ(game.toAct[9], 0);
+        EXPECT_EQ(game.raisesFaced[1], 0);
+        seedRandomWith(5);
+        const int first = random(1000);
+        seedRandomWith(5);
+        EXPECT_EQ(random(1000), first);
+        expectActed(0, 300);
+    }
+}
+
+// Fault: with the shortest live stack 1..9 chips behind, a raise could put in
+// 0 chips without going all-in. It is carried out as a call.
+TEST_F(Sizing, RaiseOfNothingIsACall)
+{
+    for (int structure : {1, 3}) {
+        table::setUp(3, 20, structure, 1000, 3);
+        game.raiseCap = 999;
+        table::onStreet(1, "2c 7d Ks");
+        table::putsIn(9, 820, 10);
+        table::putsIn(1, 820, 5);
+        game.stack[1] = 825;  // five chips behind
+        table::putsIn(0, 800, 5);
+        game.toAct[1] = 0;
+        game.toAct[9] = 0;
+        game.lastActorSeat = 9;
+        game.plannedBetEarly[0] = 900;
+        game.computerRaise(0, 0, 0, 0, 0);
+        EXPECT_EQ(game.bet[0], 820) << structure;
+        EXPECT_EQ(game.action[0], 5);
+        EXPECT_EQ(game.lastComputerAction, 5);
+        EXPECT_EQ(game.raisesInStreet[0], 0);
+        EXPECT_EQ(game.lastActorSeat, 9);
+        EXPECT_EQ(game.toAct[9], 0) << "a call reopens nobody";
+        EXPECT_EQ(game.raisesFaced[9], 0);
+        expectActed(0, 800);
+    }
+}
+
+// Fault: the bands could lift a Pot Limit bet above the pot limit.
+TEST_F(Sizing, PotLimitBetStaysWithinThePot)
+{
+    table::setUp(3, 20, 2, 1000);
+    tacticPosition = 0;
+    table::onStreet(0);
+    table::putsIn(9, 20, 20);
+    table::putsIn(1, 10, 10);
+    game.pot = 100;
+    game.streetStartLevel = 0;
+    game.openerState[0] = 1;
+    game.plannedBetEarly[0] = 150;
+    const int max = game.maxRaise();
+    ASSERT_EQ(max, 140);
+    game.computerBet(0, 0, 0, 0, 20);  // 130 over the level would band to 150
+    EXPECT_EQ(game.lastRaiseAmount, 140);
+    EXPECT_EQ(game.bet[0], 20 + 140);
+    expectActed(0, 0);
+}
+
+// Fault: the richest-stack rule could size a bet beyond the seat's chips and
+// leave a last bet nobody put in.
+TEST_F(Sizing, RichestStackRuleNeverExceedsTheSeatsChips)
+{
+    table::setUp(3, 100, 3, 4000);
+    tacticPosition = 0;
+    table::onStreet(1, "2c 7d Ks");
+    for (int s : {0, 1, 9}) table::putsIn(s, 300, -1);
+    game.stack[1] = 4100;
+    game.stack[9] = 10000;
+    table::folds(9);
+    game.openerState[0] = 1;
+    game.plannedBetEarly[0] = 3600;
+    game.computerBet(0, 0, 0, 0, 0);
+    EXPECT_EQ(game.bet[0], 4000);
+    EXPECT_EQ(game.lastBet[0], 4000);
+    EXPECT_EQ(game.lastRaiseAmount, 3700);
+    EXPECT_EQ(game.betLevel(0), 4000);
+    expectActed(0, 300);
+}
+
+// Fault: under Limit a push could bet far more than the fixed size.
+TEST_F(Sizing, LimitPushKeepsTheFixedSize)
+{
+    for (int raise = 0; raise < 2; ++raise) {
+        table::setUp(3, 20, 1, 1000, 9);
+        game.raiseCap = 999;
+        table::onStreet(0);
+        for (int s : {0, 1, 9}) table::putsIn(s, 800, 5);
+        game.plannedBetEarly[0] = 820;
+        if (raise) game.computerRaise(0, 0, 0, 0, 800);
+        else game.computerBet(0, 0, 0, 0, 800);
+        EXPECT_EQ(game.bet[0], 820) << (raise ? "raise" : "bet");
+        EXPECT_EQ(game.lastRaiseAmount, 20);
+        EXPECT_EQ(game.allInPushInStreet, 1) << "the push's flags stay";
+        EXPECT_EQ(game.seatEnteredPot[0], 1);
+        expectActed(0, 800);
+    }
+}
+
+// Fault: BB x avg x 15 / init and its kind overflowed 32 bits at tournament
+// blinds, which let a huge product wrap and open the random sizing.
+TEST_F(Sizing, TournamentBlindsDoNotOverflowTheSizing)
+{
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        table::setUp(3, 10000, 3, 1000, seed);
+        game.averageStack = 300000;
+        for (int s : {0, 1, 9}) game.stack[s] = 300000;
+        tacticPosition = 0;
+        table::onStreet(1, "2c 7d Ks");
+        for (int s : {0, 1, 9}) table::putsIn(s, 10000, -1);
+        game.plannedBetEarly[0] = 30000;
+        game.computerBet(0, 0, 0, 0, 0);
+        // 8 x BB x avg / init = 24,000,000 exceeds the plan: no random sizing,
+        // only the rounding (30000, one hundred up, banded to 30000).
+        EXPECT_EQ(game.lastRaiseAmount, 30000) << seed;
+        expectActed(0, 10000);
+    }
+}
+
+}  // namespace
