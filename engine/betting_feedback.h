@@ -17,7 +17,8 @@ void warn(const char* text);
 void hideBetSlider();
 
 // Installed by a test to script or record them; without them the sounds go
-// to the speakers and the slider to the window.
+// to the speakers, the box to the platform's message box and the slider to
+// the window.
 struct Hooks {
     int (*playSound)(const char* file, int async) = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_state.h"
+#include "platform/test_hooks.h"
 #include "support/table_fixture.h"
 
 namespace {
@@ -115,12 +116,14 @@ TEST_F(HumanActions, RaiseCapOfFourRefusesSilently)
     game.raisesInStreet[3] = 3;
     game.raisesInStreet[6] = 1;
     game.loopSeat = 7;
+    platform::hooks().reset();
     game.humanActionClick(kRaiseX, kRaiseRow);
     EXPECT_EQ(game.handState, 4);  // only the common steps
     EXPECT_EQ(game.humanActionCount, 2);
     EXPECT_EQ(game.loopSeat, 3);
     EXPECT_EQ(game.toAct[9], 1);
     EXPECT_TRUE(table::feedback().empty());
+    EXPECT_TRUE(platform::hooks().entries(platform::LogKind::MessageBox).empty());
 }
 
 TEST_F(HumanActions, LimitRaiseWithoutChipsIsRefusedWithAWarning)
@@ -130,8 +133,8 @@ TEST_F(HumanActions, LimitRaiseWithoutChipsIsRefusedWithAWarning)
         const char* warning;
     };
     const Case cases[] = {
-        {500, 500, 500, "Warning:You haven't money. You cannot rise."},
-        {600, 500, 700, "Warning:You may only all-in."},
+        {500, 500, 500, "You haven't money. You cannot rise."},
+        {600, 500, 700, "You may only all-in."},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -140,9 +143,12 @@ TEST_F(HumanActions, LimitRaiseWithoutChipsIsRefusedWithAWarning)
         game.stack[9] = c.stack;
         game.bet[9] = c.bet;
         game.bet[3] = c.level;
+        platform::hooks().reset();
         game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
-        ASSERT_EQ(table::feedback().size(), 1u);
-        EXPECT_EQ(table::feedback()[0], c.warning);
+        const auto boxes = platform::hooks().entries(platform::LogKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].name, c.warning);
+        EXPECT_EQ(boxes[0].extra, "Warning");
         EXPECT_EQ(game.bet[9], c.bet);
         EXPECT_EQ(game.toAct[9], 1);
     }

@@ -23,12 +23,6 @@ int recordSound(const char* file, int async)
     return 1;
 }
 
-int recordMessage(const char* text, const char* caption)
-{
-    recorded().push_back(std::string(caption) + ":" + text);
-    return 1;
-}
-
 }  // namespace
 
 const std::vector<std::string>& feedback() { return recorded(); }
@@ -109,7 +103,6 @@ void reset()
     for (Card& c : game.workBlock) c = noCard();
     betting::hooks() = betting::Hooks{};
     betting::hooks().playSound = recordSound;
-    betting::hooks().messageBox = recordMessage;
     clearFeedback();
 }
 

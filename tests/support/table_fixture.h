@@ -41,8 +41,8 @@ void dealCards();
 void holeCards(int s, const char* first, const char* second);
 void boardCards(const char* a, const char* b, const char* c, const char* d, const char* e);
 
-// What the betting rules sent to the human, in order: sounds as
-// "file:async", warnings as "Warning:text". Installed by reset().
+// The sounds the betting rules played, in order, as "file:async". Installed
+// by reset(); message boxes go to the platform's test log.
 const std::vector<std::string>& feedback();
 // Forgets what was recorded.
 void clearFeedback();
