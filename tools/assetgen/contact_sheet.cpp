@@ -10,12 +10,14 @@
 
 namespace assets {
 
-bool writeContactSheet(const std::string& folder, const std::string& pngPath) {
+bool writeContactSheet(const std::string& folder, const std::string& pngPath, int scale,
+                       const std::string& only) {
     const QImage felt(QString::fromStdString(folder + "/fon.bmp"));
     struct Item { QImage img; QString name; };
     std::vector<Item> items;
     for (const AssetSpec& a : kAssets) {
         if (!isBitmap(a)) continue;
+        if (!only.empty() && a.file.find(only) == std::string_view::npos) continue;
         QImage img(QString::fromStdString(folder + "/" + std::string(a.file)));
         if (img.isNull()) return false;
         img = img.convertToFormat(QImage::Format_RGB32);
@@ -24,9 +26,10 @@ bool writeContactSheet(const std::string& folder, const std::string& pngPath) {
             for (int x = 0; x < img.width(); ++x)
                 if ((img.pixel(x, y) & 0xffffff) == static_cast<QRgb>(kTeal) && !felt.isNull())
                     img.setPixel(x, y, felt.pixel(x % 50, y % 50));
+        if (scale > 1) img = img.scaled(img.size() * scale);
         items.push_back({img, QString::fromLatin1(a.file.data(), static_cast<int>(a.file.size()))});
     }
-    const int sheetWidth = 1400, pad = 8, label = 14;
+    const int sheetWidth = std::max(1400, 700 * scale), pad = 8, label = 14;
     int x = pad, y = pad, rowH = 0;
     std::vector<QPoint> at;
     for (const Item& it : items) {
@@ -48,6 +51,152 @@ bool writeContactSheet(const std::string& folder, const std::string& pngPath) {
     }
     p.end();
     return sheet.save(QString::fromStdString(pngPath));
+}
+
+}  // namespace assets
+
+namespace assets {
+namespace {
+
+// Draws a file of the run folder the way the game does: whole pictures with
+// teal see-through, strip cells opaque.
+struct SceneCanvas {
+    std::string folder;
+    QImage canvas;
+    QImage load(std::string_view file) const {
+        return QImage(QString::fromStdString(folder + "/" + std::string(file)))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    void picture(std::string_view file, int x, int y) {
+        const QImage img = load(file);
+        for (int yy = 0; yy < img.height(); ++yy)
+            for (int xx = 0; xx < img.width(); ++xx) {
+                const QRgb c = img.pixel(xx, yy);
+                if ((c & 0xffffff) == static_cast<QRgb>(kTeal)) continue;
+                if (canvas.rect().contains(x + xx, y + yy)) canvas.setPixel(x + xx, y + yy, c);
+            }
+    }
+    void cell(std::string_view file, int cellWidth, int index, int x, int y) {
+        const QImage img = load(file);
+        QPainter p(&canvas);
+        p.drawImage(QPoint(x, y), img, QRect(index * cellWidth, 0, cellWidth, img.height()));
+    }
+    void number(std::string_view file, int cellWidth, int value, int x, int y, int step) {
+        const std::string digits = std::to_string(value);
+        for (char d : digits) { cell(file, cellWidth, d - '0', x, y); x += step; }
+    }
+    void words(int x, int y, const QString& s, QColor ink, double pt, bool serif = true) {
+        QPainter p(&canvas);
+        prepare(p);
+        QFont f = font(serif ? Face::Serif : Face::Sans, pt * 96.0 / 72.0, false);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(QRect(x, y, 400, 40), Qt::AlignLeft | Qt::AlignTop, s);
+    }
+};
+
+}  // namespace
+
+// A table in the middle of a No Limit hand, in the 800 x 600 layout, built
+// from the generated files at the places the game draws them.
+bool writeTableScene(const std::string& folder, const std::string& pngPath) {
+    SceneCanvas s{folder, QImage(792, 550, QImage::Format_RGB32)};
+    const QImage tile = s.load("fon.bmp");
+    {
+        QPainter p(&s.canvas);
+        for (int y = 0; y < 550; y += 50)
+            for (int x = 0; x < 792; x += 50) p.drawImage(x, y, tile);
+    }
+    const int sp = 185;
+    const int topSeats[5] = {2, 3, 4, 5, 6};
+    const int chars[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    // Top row: backs, plates, labels, panels.
+    for (int col = 0; col < 5; ++col) {
+        const int c = col * sp;
+        s.picture("card_shr.bmp", c + 10, 1);
+        s.picture("card_shr.bmp", c + 50, 1);
+        s.picture("alum_tr1.bmp", c + 10 + 110, 0);
+        s.number("digits.bmp", 6, 3960 - col * 370, c + 10 + 110 + 16, 9, 7);
+        s.picture("alm.bmp", c + 2, 127);
+        const int action = col % 4;
+        const int cellIndex[4] = {2, 3, 0, 4};
+        const int labelX[4] = {24, 24, 16, 26};
+        s.cell("bets.bmp", 37, cellIndex[action], c + labelX[action] - 3, 130);
+        if (action == 2) s.number("newdig3.bmp", 6, 120, c + 57, 130, 7);
+        s.picture("alm.bmp", c + 90, 127);
+        s.words(c - 1, 128, QString(33, ' ') + "Total:", QColor(128, 0, 0), 9);
+        s.number("newdig3.bmp", 6, 40 + col * 20, c + 136, 130, 7);
+        s.cell("names1.bmp", 37, chars[topSeats[col]], c + 39, 109);
+    }
+    s.picture("f_hand2.bmp", sp + 120, 33);
+    // Bottom row: two computer seats each side of the human.
+    const int bottomCols[4] = {0, 1, 3, 4};
+    const int bottomChars[4] = {1, 0, 8, 7};
+    for (int k = 0; k < 4; ++k) {
+        const int c = bottomCols[k] * sp;
+        s.picture("alm.bmp", c + 2, 391);
+        s.cell("bets.bmp", 37, 5 - (k % 2) * 3, c + 26 - 3, 394);
+        s.picture("alm.bmp", c + 90, 391);
+        s.words(c - 1, 392, QString(33, ' ') + "Total:", QColor(128, 0, 0), 9);
+        s.number("newdig3.bmp", 6, 20 * (k + 1), c + 136, 394, 7);
+        s.cell("names1.bmp", 37, bottomChars[k], c + 39, 417);
+        s.picture("card_shr.bmp", c + 10, 431);
+        s.picture("card_shr.bmp", c + 30, 431);
+        s.picture("alum_tr1.bmp", c + 10 + 110, 498);
+        s.number("digits.bmp", 6, 2500 + k * 311, c + 10 + 110 + 16, 507, 7);
+    }
+    // The human.
+    s.picture("alm.bmp", 2 * sp + 2, 391);
+    s.picture("alm.bmp", 2 * sp + 90, 391);
+    s.words(2 * sp - 1, 392, QString(33, ' ') + "Total:", QColor(128, 0, 0), 9);
+    s.number("newdig3.bmp", 6, 40, 2 * sp + 136, 394, 7);
+    s.words(2 * sp + 35, 412, "Guest", QColor(255, 255, 0), 9);
+    s.picture("card_spa.bmp", 2 * sp + 10, 431);
+    s.picture("card_hrk.bmp", 2 * sp + 50, 431);
+    s.picture("alum_tr1.bmp", 2 * sp + 10 + 110, 498);
+    s.number("digits.bmp", 6, 3960, 2 * sp + 10 + 110 + 16, 507, 7);
+    // Board, pot, call amount.
+    const int board[3] = {47, 11, 29};
+    for (int k = 0; k < 3; ++k) s.picture(std::string_view(kAssets[board[k]].file), 446 + 22 * k, 210);
+    s.picture("knp15.bmp", 0, 178);
+    s.picture("pot.bmp", 56, 200);
+    s.number("big_dig_.bmp", 10, 480, 58, 220, 10);
+    s.picture("knp15.bmp", 0, 264);
+    s.picture("amoun.bmp", 52, 285);
+    s.number("big_dig_.bmp", 10, 120, 58, 308, 10);
+    const int potChips[] = {0, 1, 1, 4, 5};
+    for (int i = 0; i < 5; ++i) {
+        const char* files[6] = {"chips4_.bmp", "chips6_.bmp", "chips3_.bmp", "chips2_.bmp", "chips5_.bmp", "chips7_.bmp"};
+        s.picture(files[potChips[i]], 150, 190 + 15 * potChips[i] + i * 2);
+    }
+    // Bet panel with its captions.
+    s.picture("bet4_.bmp", 151, 176);
+    s.words(160, 177, "40", Qt::black, 9, true);
+    s.words(405, 177, "3960", Qt::black, 9, true);
+    s.words(235, 192, "1020", Qt::black, 9, true);
+    s.words(285, 192, "2000", Qt::black, 9, true);
+    s.words(335, 192, "2980", Qt::black, 9, true);
+    s.picture("bet3__.bmp", 337, 324);
+    s.words(393, 325, "40", QColor(255, 255, 0), 14);
+    s.words(450, 168, "Tactic", QColor(192, 220, 192), 10);
+    s.words(450, 195, "Tide        Agressive", QColor(192, 220, 192), 10);
+    s.words(450, 342, "Big Blind", QColor(192, 220, 192), 10);
+    // Right side: structure, player count, gauge, sound.
+    s.picture("mirror1.bmp", 623, 178);
+    for (int i = 2; i < 9; ++i) {
+        s.picture("enim.bmp", 747, 35 * i + 20);
+        s.number("digits.bmp", 6, 10 - i, 767, 35 * i + 29, 7);
+    }
+    s.picture("nm_pl.bmp", 733, 180);
+    s.picture("knp38.bmp", 741, 377);
+    {
+        const QImage bar = s.load("lin.bmp");
+        QPainter p(&s.canvas);
+        p.drawImage(QPoint(759, 398 + 102 - 38), bar, QRect(0, 0, 7, 38));
+    }
+    s.picture("grobel.bmp", 695, 341);
+    s.cell("combin.bmp", 100, 2, 54 + 29, 154);
+    return s.canvas.save(QString::fromStdString(pngPath));
 }
 
 }  // namespace assets

@@ -6,6 +6,12 @@
 
 namespace assets {
 
-bool writeContactSheet(const std::string& folder, const std::string& pngPath);
+// scale enlarges every picture; only, when not empty, keeps the files whose
+// names contain it.
+bool writeContactSheet(const std::string& folder, const std::string& pngPath, int scale = 1,
+                       const std::string& only = {});
+
+// A table in the middle of a hand drawn from the files, to judge them together.
+bool writeTableScene(const std::string& folder, const std::string& pngPath);
 
 }  // namespace assets

@@ -1,10 +1,14 @@
 // Paints every picture and synthesises every sound the game loads, into the
 // folder given on the command line (the game's run folder).
 //   assetgen <folder>                  write all files
-//   assetgen --sheet <folder> <png>    contact sheet of the pictures in folder
+//   assetgen --sheet <folder> <png> [scale] [name part]
+//                                      contact sheet of the pictures in folder
+//   assetgen --scene <folder> <png>    a table drawn from the files in folder
 #include <QDir>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "asset_list.h"
@@ -17,11 +21,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     using namespace assets;
-    if (argc == 4 && std::string(argv[1]) == "--sheet") {
-        if (writeContactSheet(argv[2], argv[3])) return 0;
+    if (argc >= 4 && argc <= 6 && std::string(argv[1]) == "--sheet") {
+        const int scale = argc >= 5 ? std::max(1, std::atoi(argv[4])) : 1;
+        if (writeContactSheet(argv[2], argv[3], scale, argc == 6 ? argv[5] : "")) return 0;
         std::fprintf(stderr, "assetgen: cannot make the contact sheet\n");
         return 1;
     }
+    if (argc == 4 && std::string(argv[1]) == "--scene") return writeTableScene(argv[2], argv[3]) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: assetgen <folder> | assetgen --sheet <folder> <png>\n");
         return 2;

@@ -28,10 +28,10 @@ void paintBody(QPainter& p) {
 
 void paintIndex(QPainter& p, int rank, int suit) {
     const QColor ink = suitColour(suit);
-    QFont f = font(rank == 8 ? Face::SansNarrow : Face::Sans, 17, true);
-    const QRectF rankBox(1.5, kCardBodyTop + 2.0, 18, 17);
-    text(p, rankBox, kRankText[rank], fitted(f, kRankText[rank], 18), ink, Qt::AlignCenter);
-    drawSuit(p, suit, QRectF(4.5, kCardBodyTop + 20.0, 12, 13), ink);
+    QFont f = font(rank == 8 ? Face::SansNarrow : Face::Sans, 16, true);
+    const QRectF rankBox(1.0, kCardBodyTop + 2.0, 16, 16);
+    text(p, rankBox, kRankText[rank], fitted(f, kRankText[rank], 16), ink, Qt::AlignCenter);
+    drawSuit(p, suit, QRectF(3.5, kCardBodyTop + 19.0, 11, 12), ink);
 }
 
 // Centres of the pips, in the pip field, by rank (x: 0 left, 1 centre, 2 right;
@@ -50,9 +50,9 @@ const std::array<std::vector<Pip>, 9> kPips = {{
 }};
 
 void paintPips(QPainter& p, int rank, int suit) {
-    const double colX[3] = {22.0, 32.5, 43.0};
-    const double top = kCardBodyTop + 16.0, bottom = kCardBodyTop + 75.0;
-    const double pipW = 12.5, pipH = 13.5;
+    const double colX[3] = {24.5, 32.5, 40.5};
+    const double top = kCardBodyTop + 13.0, bottom = kCardBodyTop + 78.0;
+    const double pipW = 10.5, pipH = 11.5;
     for (const Pip& pip : kPips[rank]) {
         double row = pip.row;
         if (rank == 5 && pip.col == 1) row = 1.5;  // the seven's middle pip sits high
@@ -204,7 +204,7 @@ void paintFigureHalf(QPainter& p, QRectF box, int rank, int suit) {
 }
 
 void paintCourt(QPainter& p, int rank, int suit) {
-    const QRectF frame(15.5, kCardBodyTop + 9.5, 34, 72);
+    const QRectF frame(18.5, kCardBodyTop + 6.5, 28, 78);
     const QColor accent = suitColour(suit);
     p.save();
     QLinearGradient bg(frame.topLeft(), frame.bottomLeft());

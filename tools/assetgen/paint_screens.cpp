@@ -69,7 +69,7 @@ void cardFan(QPainter& p, QPointF pivot) {
         p.save();
         p.translate(pivot);
         p.rotate(-28 + k * 14);
-        p.scale(1.35, 1.35);
+        p.scale(1.45, 1.45);
         p.drawImage(QPointF(-kCardWidth / 2.0, -kCardHeight - 8.0), card);
         p.restore();
     }
@@ -96,7 +96,7 @@ QImage startPicture() {
          QColor(246, 236, 210), Qt::AlignCenter, QColor(0, 0, 0, 180));
     p.save();
     p.setClipRect(left.adjusted(8, 8, -8, -8));
-    cardFan(p, QPointF(186, 300));
+    cardFan(p, QPointF(186, 292));
     chipStack(p, QPointF(56, 282), 500, 6);
     chipStack(p, QPointF(92, 284), 100, 4);
     chipStack(p, QPointF(284, 284), 50, 5);
@@ -116,7 +116,7 @@ QImage startPicture() {
 
     // The control column: play, then the places of the window's own controls
     // (sound buttons, mail link, name box), each with its caption.
-    const QRectF column(382.5, 0.5, 164, 298);
+    const QRectF column(382.5, 0.5, 164, 301);
     plate(p, column, QColor(46, 52, 48), QColor(20, 24, 22), 10, ink::goldDark, 1.2);
     const QRectF play = toRect(kPlay).translated(-o).adjusted(1, 1, -1, -1);
     p.setPen(Qt::NoPen);
@@ -126,8 +126,14 @@ QImage startPicture() {
     text(p, play, "PLAY", font(Face::Serif, 32, true), Qt::white, Qt::AlignCenter, QColor(0, 0, 0, 170));
     text(p, QRectF(column.left(), play.bottom() + 10, column.width(), 16), "Take a seat at the table",
          font(Face::Sans, 11, false, true), QColor(220, 214, 196), Qt::AlignCenter);
+    // The four suits between play and the settings.
+    for (int k = 0; k < 4; ++k) {
+        const int suits[4] = {0, 3, 1, 2};
+        drawSuit(p, suits[k], QRectF(column.center().x() - 43 + k * 23, play.bottom() + 40, 18, 19),
+                 suits[k] >= 2 ? QColor(210, 40, 40) : QColor(236, 230, 210));
+    }
     const QRectF sound = toRect(kSoundButtons).translated(-o);
-    text(p, QRectF(column.left(), sound.top() - 22, column.width(), 18), "Sound",
+    text(p, QRectF(sound.left(), sound.top() - 22, sound.width(), 18), "Sound",
          font(Face::Sans, 13, true), ink::gold, Qt::AlignCenter);
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
     p.setBrush(QColor(12, 16, 14));
@@ -135,7 +141,7 @@ QImage startPicture() {
     const QRectF mail = toRect(kMailLink).translated(-o);
     p.drawRoundedRect(mail.adjusted(-6, -3, 6, 3), 4, 4);
     const QRectF name = toRect(kNameBox).translated(-o);
-    text(p, QRectF(column.left(), name.top() - 21, column.width(), 18), "Your name",
+    text(p, QRectF(name.left(), name.top() - 21, name.width(), 18), "Your name",
          font(Face::Sans, 13, true), ink::gold, Qt::AlignCenter);
     p.setPen(QPen(ink::goldDark, 1.0));
     p.setBrush(QColor(12, 16, 14));
@@ -180,6 +186,13 @@ QImage characterTile() {
     p.drawEllipse(QPointF(30, 25), 9, 10);
     p.setBrush(QColor(90, 60, 40));
     p.drawChord(QRectF(20.5, 14, 19, 12), 0, 180 * 16);
+    p.setBrush(QColor(40, 30, 24));
+    p.drawEllipse(QPointF(26.8, 25), 1.1, 1.3);
+    p.drawEllipse(QPointF(33.2, 25), 1.1, 1.3);
+    p.setPen(QPen(QColor(150, 70, 60), 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(26.5, 26.5, 7, 4.5), 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
     p.setBrush(ink::felt);
     p.drawRect(QRectF(1, 50, 58, 9));
     p.setPen(QPen(QColor(120, 120, 120), 0.6));

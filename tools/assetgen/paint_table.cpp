@@ -218,17 +218,17 @@ QImage streetPicture(const char* title, const char* subtitle, int cards) {
     p.setPen(QPen(QColor(226, 182, 88, 110), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(4.5, 4.5, 161, 72), 7, 7);
-    text(p, QRectF(0, 8, 170, 42), title, font(Face::Serif, 38, true), ink::gold, Qt::AlignCenter,
+    text(p, QRectF(0, 5, 170, 42), title, font(Face::Serif, 36, true), ink::gold, Qt::AlignCenter,
          QColor(0, 0, 0, 200));
     // Small card backs, one per board card shown after this street.
     const double w = 9, gap = 3, total = cards * w + (cards - 1) * gap;
     for (int k = 0; k < cards; ++k) {
-        const QRectF c(85 - total / 2 + k * (w + gap), 54, w, 13);
+        const QRectF c(85 - total / 2 + k * (w + gap), 48, w, 12);
         p.setPen(QPen(QColor(255, 255, 255), 0.8));
         p.setBrush(k == cards - 1 ? QColor(250, 248, 240) : QColor(150, 24, 36));
         p.drawRoundedRect(c, 1.5, 1.5);
     }
-    text(p, QRectF(0, 66, 170, 12), subtitle, font(Face::Sans, 10, false, true),
+    text(p, QRectF(0, 63, 170, 13), subtitle, font(Face::Sans, 10, false, true),
          QColor(220, 230, 210), Qt::AlignCenter);
     return finish(img, p);
 }
@@ -257,22 +257,23 @@ QImage gaugeFrame() {
     auto arrowButton = [&](QRectF r, bool up) {
         plate(p, r, QColor(120, 140, 120), QColor(50, 66, 52), 4, QColor(16, 24, 18), 1.0);
         QPainterPath tri;
-        const double cx = r.left() + 8.5, cy = r.center().y();
+        const double cx = r.left() + 6.5, cy = r.center().y();
         if (up) {
-            tri.moveTo(cx, cy - 4);
-            tri.lineTo(cx + 4.5, cy + 3.5);
-            tri.lineTo(cx - 4.5, cy + 3.5);
+            tri.moveTo(cx, cy - 3.5);
+            tri.lineTo(cx + 3.5, cy + 3);
+            tri.lineTo(cx - 3.5, cy + 3);
         } else {
-            tri.moveTo(cx, cy + 4);
-            tri.lineTo(cx + 4.5, cy - 3.5);
-            tri.lineTo(cx - 4.5, cy - 3.5);
+            tri.moveTo(cx, cy + 3.5);
+            tri.lineTo(cx + 3.5, cy - 3);
+            tri.lineTo(cx - 3.5, cy - 3);
         }
         tri.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 240, 180));
         p.drawPath(tri);
-        text(p, QRectF(r.left() + 13, r.top(), r.width() - 14, r.height()), up ? "FAST" : "SLOW",
-             fitted(font(Face::SansNarrow, 9, true), "FAST", r.width() - 15), Qt::white,
+        const char* word = up ? "FAST" : "SLOW";
+        text(p, QRectF(r.left() + 10.5, r.top(), r.width() - 11.5, r.height()), word,
+             fitted(font(Face::SansNarrow, 9, true), word, r.width() - 12.5), Qt::white,
              Qt::AlignCenter, QColor(0, 0, 0, 140));
     };
     arrowButton(localRect(kSpeedUp, kGaugeAt).adjusted(0.5, 0.5, -0.5, -0.5), true);
