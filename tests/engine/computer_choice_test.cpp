@@ -110,6 +110,23 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
         EXPECT_EQ(game.bet[0], 100) << "cap " << c.cap;
         EXPECT_EQ(game.raisesInStreet[0], c.own) << "cap " << c.cap;
     }
+    // Below the cap the same seat bets through the bet routine.
+    facingBetOnFlop();
+    game.raiseCap = 2;
+    game.betMadeInStreet = 1;
+    game.raisesInStreet[0] = 1;
+    computer_table::values(0, 1705);
+    LoopFrame frame;
+    frame.cap = 2;
+    frame.mr = 380;
+    SeatTurn turn = computer_table::turnFor(0);
+    turn.othersPlans = 0;
+    turn.unit = 20;
+    seedRandomWith(9);
+    opponents::choosePlayAction(game, frame, turn);
+    EXPECT_EQ(game.raisesInStreet[0], 2);
+    EXPECT_GT(game.bet[0], 100);
+    EXPECT_EQ(game.openerState[0], 1);
 }
 
 // A weak seat that would bluff with the cap reached never bets.
@@ -138,6 +155,52 @@ TEST(ComputerChoice, BluffPathNeverBetsPastTheRaiseCap)
         if (game.action[0] == 5 && game.bet[0] == 100) ++calledHere;
     }
     EXPECT_GT(calledHere, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Raise path, pre-flop, a pair of aces facing a raise to 100 with a plan
+// above its entry: it raises unless the cap stops it.
+TEST(ComputerChoice, RaisePathHonoursTheRaiseCap)
+{
+    struct Case {
+        int cap, own, others;
+        bool raises;
+    } cases[] = {
+        {2, 2, 1, false}, {3, 3, 1, false}, {4, 1, 3, false}, {2, 0, 1, true}, {4, 1, 2, true}, {999, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            computer_table::reset(4);
+            game.raiseCap = c.cap;
+            game.bet[1] = 100;
+            game.action[1] = 20;
+            game.bet[0] = 20;
+            game.betMadeInStreet = 1;
+            game.raisesInStreet[0] = c.own;
+            game.raisesInStreet[1] = c.others;
+            game.plannedBetEarly[0] = 300;
+            game.plannedBetEarly[1] = 100;
+            computer_table::hole(0, {0, 12}, {1, 12});
+            computer_table::values(0, 612);
+            LoopFrame frame;
+            frame.cap = c.cap;
+            frame.mr = 380;
+            SeatTurn turn = computer_table::turnFor(0);
+            turn.othersPlans = 100;
+            turn.entryPlan = 20;
+            turn.unit = 20;
+            turn.p2 = 4;
+            seedRandomWith(seed);
+            opponents::choosePlayAction(game, frame, turn);
+            const bool raised = game.raisesInStreet[0] > c.own;
+            EXPECT_EQ(raised, c.raises) << "cap " << c.cap << " own " << c.own << " seed " << seed;
+            if (raised) EXPECT_GT(game.bet[0], 100);
+            else EXPECT_LE(game.bet[0], 100);
+        }
+    }
 }
 
 }  // namespace
