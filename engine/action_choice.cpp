@@ -224,7 +224,7 @@ void bluffOrCheck(Game& g, const LoopFrame& frame, SeatTurn& t)
         plan = E + 10 * r + 10;
     } else {
         const int k = street <= 1 ? (r < 2 ? 3 : (r < 4 ? 5 : 10)) : (r < 2 ? 5 : (r < 4 ? 10 : 14));
-        plan = static_cast<int>(E + k * u);
+        plan = planChips(E + k * u);
     }
     clampPlan(plan, E, g.betLevel(1));
     betWithinCap(g, frame, t, 2);

@@ -59,6 +59,17 @@ inline int& valueB(Game& g, int seat) { return g.handBasic.value[seat]; }
 inline int& valueS(Game& g, int seat) { return g.handStrait.value[seat]; }
 inline int& valueF(Game& g, int seat) { return g.handFlash.value[seat]; }
 
+// A plan computed from the real bet unit, truncated to whole chips. The unit
+// of a seat down to its last chips can be enormous; the plan is held to an
+// amount that later sums of chip amounts cannot overflow.
+inline int planChips(double amount)
+{
+    constexpr double kLargestPlan = 100000000.0;
+    if (amount > kLargestPlan) return static_cast<int>(kLargestPlan);
+    if (amount < -kLargestPlan) return static_cast<int>(-kLargestPlan);
+    return static_cast<int>(amount);
+}
+
 inline int holeRank(const Game& g, int seat, int k) { return g.holeCards[seat][k].rank; }
 
 inline int totalRaisesInStreet(const Game& g)

@@ -12,9 +12,6 @@ namespace {
 constexpr int kEarlyOverride[7] = {2, 5, 8, 10, 14, 20, 3};
 constexpr int kLateOverride[7] = {2, 5, 14, 8, 10, 3, 20};
 
-// A plan computed from the real bet unit, truncated to whole chips.
-int chips(double amount) { return static_cast<int>(amount); }
-
 int openerBoost(int r) { return r < 4 ? 5 : (r < 7 ? 10 : 14); }
 
 void planEarly(Game& g, const LoopFrame& frame, SeatTurn& t)
@@ -31,30 +28,30 @@ void planEarly(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (F > 1599 || S > 1599 || B > 100 * gameKind + 1399) {
         pE += frame.mr;
     } else if (F > 599 || S > 599) {
-        if (op < init / 5) pE = chips(pE + 15 * u);
-        else if (op < init / 3) pE = chips(pE + 8 * u);
+        if (op < init / 5) pE = planChips(pE + 15 * u);
+        else if (op < init / 3) pE = planChips(pE + 8 * u);
     } else if (B > 1499) {
-        if (op < init / 4) pE = chips(pE + 18 * u);
-        else if (op < (2 * init) / 5) pE = chips(pE + 10 * u);
+        if (op < init / 4) pE = planChips(pE + 18 * u);
+        else if (op < (2 * init) / 5) pE = planChips(pE + 10 * u);
     } else if (B > 1099) {
-        if (op < init / 8) pE = chips(pE + 10 * u);
-        else if (op < init / 6) pE = chips(pE + 5 * u);
+        if (op < init / 8) pE = planChips(pE + 10 * u);
+        else if (op < init / 6) pE = planChips(pE + 5 * u);
     } else if (B > 899) {
-        if (op < init / 18) pE = chips(pE + 5 * u);
-        else if (op < init / 10) pE = chips(pE + 2 * u);
+        if (op < init / 18) pE = planChips(pE + 5 * u);
+        else if (op < init / 10) pE = planChips(pE + 2 * u);
     } else if (op < init / 25 || (gameKind == 1 && B > 199)) {
-        pE = chips(2 * u);
+        pE = planChips(2 * u);
     } else {
         pE = 0;
     }
 
     const int r = random(gameKind == 1 ? 10 : 30);
-    if (r <= 6) pE = chips(E + kEarlyOverride[r] * u);
-    else if (gameKind == 2 && street == 0) pE = r < 15 ? chips(E + u) : E;
+    if (r <= 6) pE = planChips(E + kEarlyOverride[r] * u);
+    else if (gameKind == 2 && street == 0) pE = r < 15 ? planChips(E + u) : E;
 
     if (pE > BB && g.stack[s] < init / 10 && pE > E) pE = E + BB;
     if (street > 0 && t.caution < 20 && g.openerState[s] != 0 && pE < (3 * BB) / 2)
-        pE = chips(E + openerBoost(r) * u);
+        pE = planChips(E + openerBoost(r) * u);
     if (g.structure == 1) pE = E + BB;
 }
 
@@ -70,31 +67,31 @@ void planLate(Game& g, SeatTurn& t)
     int& pL = g.plannedBetLate[s];
 
     if (F > 1599 || S > 1599) {
-        pL = chips(pL + 20 * u);
+        pL = planChips(pL + 20 * u);
     } else if (F > 599 || S > 599) {
-        if (op < init / 9) pL = chips(pL + 12 * u);
-        else if (op < init / 5) pL = chips(pL + 6 * u);
+        if (op < init / 9) pL = planChips(pL + 12 * u);
+        else if (op < init / 5) pL = planChips(pL + 6 * u);
     } else if (B > 1499) {
-        if (op < init / 7) pL = chips(pL + 14 * u);
-        else if (op < init / 4) pL = chips(pL + 8 * u);
+        if (op < init / 7) pL = planChips(pL + 14 * u);
+        else if (op < init / 4) pL = planChips(pL + 8 * u);
     } else if (B > 1099) {
-        if (op < init / 16) pL = chips(pL + 10 * u);
-        else if (op < init / 9) pL = chips(pL + 5 * u);
+        if (op < init / 16) pL = planChips(pL + 10 * u);
+        else if (op < init / 9) pL = planChips(pL + 5 * u);
     } else if (B > t.thr + 300) {
-        if (op < init / 30) pL = chips(pL + 5 * u);
-        else if (op < init / 15) pL = chips(pL + 2 * u);
+        if (op < init / 30) pL = planChips(pL + 5 * u);
+        else if (op < init / 15) pL = planChips(pL + 2 * u);
     } else if (gameKind == 1 && B > 50 * street + 199) {
-        pL = chips(2 * u);
+        pL = planChips(2 * u);
     } else {
         pL = 0;
     }
 
     const int r = random(gameKind == 1 ? 10 : 20);
-    if (r <= 6) pL = chips(E + kLateOverride[r] * u);
+    if (r <= 6) pL = planChips(E + kLateOverride[r] * u);
 
     const int shortest = g.betLevel(1);
     if (pL > BB && (g.stack[s] < init / 10 || shortest < init / 7) && pL > E) pL = E + BB;
-    if (t.caution < 20 && g.openerState[s] != 0 && pL < (3 * BB) / 2) pL = chips(E + openerBoost(r) * u);
+    if (t.caution < 20 && g.openerState[s] != 0 && pL < (3 * BB) / 2) pL = planChips(E + openerBoost(r) * u);
     if (g.structure == 1) pL = E + 2 * BB;
     if (g.betLevel(0) >= g.stack[s]) pL = 0;
 }
@@ -128,7 +125,7 @@ void planBets(Game& g, const LoopFrame& frame, SeatTurn& t)
     t.lastDraw = trim;
     int& pE = g.plannedBetEarly[s];
     if (street <= 1 && pE > E + 5 * u && trim < (street == 0 ? 9 : 8))
-        pE = chips(trim < 3 ? E + 5 * u : E + 3 * u);
+        pE = planChips(trim < 3 ? E + 5 * u : E + 3 * u);
 
     g.textBuf[0] = '\0';
 
@@ -138,7 +135,7 @@ void planBets(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (opener != 0 && pL == 0 && t.othersPlans == 0 && street >= 2 && t.caution < 16 - 4 * gameKind) {
         const int d = random(10);
         t.lastDraw = d;
-        if (d < 7 || (d < 9 && opener == 2)) pL = g.structure == 1 ? 2 * g.bigBlind : chips(E + 2 * (d + 1) * u);
+        if (d < 7 || (d < 9 && opener == 2)) pL = g.structure == 1 ? 2 * g.bigBlind : planChips(E + 2 * (d + 1) * u);
     }
 
     const int B = valueB(g, s), F = valueF(g, s);
