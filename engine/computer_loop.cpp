@@ -5,6 +5,9 @@
 
 #include "engine/computer_turn.h"
 #include "engine/seat_state.h"
+#include "presentation/sounds.h"
+
+opponents::LoopObserver* opponents::loopObserver = nullptr;
 
 using opponents::LoopFrame;
 using opponents::SeatTurn;
@@ -106,17 +109,13 @@ void ratingPass(Game& g, LoopFrame& frame, int mode)
     }
 }
 
-// The wave files of the fold, check and call sounds and the prompt; played
-// through the sound table of the presentation once it is in.
-void playLoopWave(const char*) {}
-
 void playActionSound(Game& g, int seat)
 {
     if (g.lastComputerAction == -1 || soundOn == 0) return;
     switch (g.lastComputerAction) {
-    case 0: playLoopWave("pas.wav"); break;
-    case 1: playLoopWave("ping.wav"); break;
-    case 5: playLoopWave("drop.wav"); break;
+    case 0: playSound(Sound::Fold); break;
+    case 1: playSound(Sound::Check); break;
+    case 5: playSound(Sound::Call); break;
     case 10:
     case 20: g.playBetSound(seat); break;
     default: break;
@@ -185,6 +184,7 @@ bool anyComputerToServe(const Game& g)
 
 void Game::computerBettingLoop(int mode)
 {
+    if (opponents::loopObserver) opponents::loopObserver->loopEntered(*this, mode);
     LoopFrame frame = fixFrame(*this);
     lastComputerAction = -1;
 
@@ -216,7 +216,11 @@ void Game::computerBettingLoop(int mode)
     for (int passes = 1;; ++passes) {
         ratingPass(*this, frame, mode);
         for (int s = 0; s < 9; ++s)
-            if (inRange(*this, mode, s) && outOfBetting[s] == 0 && toAct[s] != 0) serveSeat(*this, frame, s);
+            if (inRange(*this, mode, s) && outOfBetting[s] == 0 && toAct[s] != 0) {
+                if (opponents::loopObserver) opponents::loopObserver->seatServed(*this, s, false);
+                serveSeat(*this, frame, s);
+                if (opponents::loopObserver) opponents::loopObserver->seatServed(*this, s, true);
+            }
 
         const bool humanStillIn = humanInBetting(*this);
         if ((mode != 100 && humanStillIn) || !anyoneToAct(*this)) break;
@@ -227,5 +231,5 @@ void Game::computerBettingLoop(int mode)
     }
 
     if (humanInBetting(*this) && toAct[9] != 0 && soundOn != 0 && (handState == 0 || handState == 3))
-        playLoopWave("bum.wav");
+        playSound(Sound::HumanTurn);
 }

@@ -41,6 +41,18 @@ struct SeatTurn {
     int lastDraw = 0;          // scratch draw the planning step leaves
 };
 
+// Watches the loop from outside (tests and the headless table): told when a
+// call begins and around each seat that a pass serves.
+class LoopObserver {
+public:
+    virtual ~LoopObserver() = default;
+    virtual void loopEntered(const Game&, int /*mode*/) {}
+    virtual void seatServed(const Game&, int /*seat*/, bool /*after*/) {}
+};
+
+// No observer unless one is installed; the loop only tests the pointer.
+extern LoopObserver* loopObserver;
+
 // ---- Shared readings of the table ---------------------------------------
 
 // The seat's planned level of the current half of the hand.

@@ -1,0 +1,348 @@
+#include "support/headless_table.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/computer_turn.h"
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/seat_state.h"
+#include "support/fresh_game.h"
+
+namespace headless {
+
+namespace {
+
+// Computer seats of each table size on a wide screen.
+std::vector<int> computerSeats(int seats)
+{
+    switch (seats) {
+    case 2: return {4};
+    case 6: return {1, 2, 4, 6, 7};
+    case 8: return {0, 1, 2, 3, 4, 6, 7};
+    case 9: return {0, 1, 2, 3, 4, 6, 7, 8};
+    default: return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    }
+}
+
+// The positions the click dispatcher hands to the human's action handler.
+struct ClickAt {
+    int x, row;
+};
+constexpr ClickAt kFoldClick[2] = {{100, 320}, {100, 365}};   // Limit, the others
+constexpr ClickAt kCallClick[2] = {{100, 250}, {100, 345}};
+constexpr ClickAt kRaiseClick[2] = {{400, 250}, {300, 250}};
+
+// Chip buttons of the raise panel (x, row + 20) and its OK button.
+constexpr ClickAt kChipButtons[] = {{200, 260}, {250, 260}, {320, 260}, {380, 260},
+                                    {200, 320}, {250, 320}, {320, 320}, {380, 320}};
+constexpr ClickAt kPanelOk = {287, 360};
+
+struct Snapshot {
+    int bet[10];
+    int stack[10];
+    int raises[10];
+    int toAct[10];
+    int outOfBetting[10];
+    int level;
+    int maxRaise;
+    int street;
+};
+
+int potLimitBound(Game& g)
+{
+    return std::max(2 * (g.betLevel(0) - g.streetStartLevel) + g.pot, g.bigBlind);
+}
+
+Snapshot take(Game& g, bool human)
+{
+    Snapshot s{};
+    for (int k = 0; k < 10; ++k) {
+        s.bet[k] = g.bet[k];
+        s.stack[k] = g.stack[k];
+        s.raises[k] = g.raisesInStreet[k];
+        s.toAct[k] = g.toAct[k];
+        s.outOfBetting[k] = g.outOfBetting[k];
+    }
+    s.level = g.betLevel(0);
+    const int keep = g.maxRemaining;
+    s.maxRaise = human && g.structure == 2 ? potLimitBound(g) : g.maxRaise();
+    g.maxRemaining = keep;
+    s.street = street;
+    return s;
+}
+
+ActionRecord compare(Game& g, int seat, bool human, const Snapshot& before)
+{
+    ActionRecord r;
+    r.street = before.street;
+    r.seat = seat;
+    r.human = human;
+    r.dueBefore = before.toAct[seat] != 0;
+    r.inBettingBefore = before.outOfBetting[seat] == 0;
+    r.actionAfter = g.action[seat];
+    r.betBefore = before.bet[seat];
+    r.betAfter = g.bet[seat];
+    r.stack = g.stack[seat];
+    r.levelBefore = before.level;
+    r.levelAfter = g.betLevel(0);
+    r.maxRaiseBefore = before.maxRaise;
+    r.ownRaisesBefore = before.raises[seat];
+    r.ownRaisesAfter = g.raisesInStreet[seat];
+    for (int k = 0; k < 10; ++k) r.streetRaisesBefore += before.raises[k];
+    r.allInAfter = seatAllIn(g, seat);
+    for (int k = 0; k < 10; ++k) {
+        if (k == seat || g.bet[k] == before.bet[k]) continue;
+        const bool putAllIn = g.bet[k] == g.stack[k] && seatAllIn(g, k);
+        if (!putAllIn && r.otherSeatChanged < 0) r.otherSeatChanged = k;
+    }
+    for (int k = 0; k < 10; ++k) {
+        if (g.seatEmpty[k] || seatFolded(g, k) || g.stack[k] <= 0) continue;
+        if (g.bet[k] >= g.stack[k] && !seatAllIn(g, k) && r.strandedSeat < 0) r.strandedSeat = k;
+    }
+    return r;
+}
+
+int chipsOnTable(const Game& g)
+{
+    int sum = 0;
+    for (int k = 0; k < 10; ++k)
+        if (!g.seatEmpty[k]) sum += g.stack[k];
+    return sum;
+}
+
+}  // namespace
+
+// Logs every computer seat's turn through the loop's observer, and closes a
+// pending human action at the first computer pass it triggers.
+class Table::Recorder : public opponents::LoopObserver {
+public:
+    HandResult* result = nullptr;
+
+    void humanBegins(Game& g)
+    {
+        humanPending_ = true;
+        humanBefore_ = take(g, true);
+    }
+
+    void humanEnds(Game& g)
+    {
+        if (!humanPending_) return;
+        humanPending_ = false;
+        push(compare(g, 9, true, humanBefore_));
+    }
+
+    void loopEntered(const Game& g, int) override { humanEnds(const_cast<Game&>(g)); }
+
+    void seatServed(const Game& cg, int seat, bool after) override
+    {
+        Game& g = const_cast<Game&>(cg);
+        if (!after) {
+            seatBefore_ = take(g, false);
+            return;
+        }
+        push(compare(g, seat, false, seatBefore_));
+    }
+
+private:
+    void push(const ActionRecord& r)
+    {
+        if (!result) return;
+        result->log.push_back(r);
+        for (int k = 0; k < 10; ++k) {
+            if (game.seatEmpty[k]) continue;
+            result->lowestRemaining = std::min(result->lowestRemaining, game.stack[k] - game.bet[k]);
+        }
+    }
+
+    bool humanPending_ = false;
+    Snapshot humanBefore_{};
+    Snapshot seatBefore_{};
+};
+
+std::string TableConfig::describe() const
+{
+    static const char* scripts[] = {"fold", "call", "random"};
+    std::ostringstream out;
+    out << "structure " << structure << " cap " << raiseCap << " seats " << seats << " tactic " << tactic
+        << " stake " << initialStake << " stack " << stackEach << " blind " << bigBlind << " human "
+        << scripts[static_cast<int>(human)];
+    return out.str();
+}
+
+Table::Table(const TableConfig& config, std::uint32_t seed)
+    : config_(config), scriptState_(seed * 2654435761u + 1u), recorder_(new Recorder)
+{
+    seedRandomWith(seed);
+    opponents::loopObserver = recorder_;
+    setUp();
+}
+
+Table::~Table()
+{
+    if (opponents::loopObserver == recorder_) opponents::loopObserver = nullptr;
+    delete recorder_;
+}
+
+void Table::setUp()
+{
+    freshGame();
+    gameKind = 1;
+    street = 0;
+    soundOn = 0;
+    soundResult = 0;
+    gameSpeed = 598;
+    skipDelays = 1;
+    spriteFrame = 1;
+    tournamentMode = 0;
+    centreImageShown = 0;
+    playersAtTable = config_.seats;
+    game.countBetsMode = 1;
+    game.structure = config_.structure;
+    game.raiseCap = config_.raiseCap;
+    game.bigBlind = config_.bigBlind;
+    game.initialStake = config_.initialStake;
+    game.tableSize = config_.seats;
+    game.playersInHand = config_.seats;
+    for (int s = 0; s < 10; ++s) {
+        game.seatEmpty[s] = 1;
+        game.stack[s] = 0;
+        game.seatResult[s] = -1;
+    }
+    for (int s : computerSeats(config_.seats)) {
+        game.seatEmpty[s] = 0;
+        game.stack[s] = config_.stackEach;
+    }
+    game.seatEmpty[9] = 0;
+    game.stack[9] = config_.stackEach;
+    tacticPosition = config_.tactic;
+    game.applyTactic(config_.tactic);
+    game.firstSeat = 9;
+}
+
+bool Table::canPlay() const
+{
+    if (game.stack[9] < game.bigBlind) return false;
+    for (int s = 0; s < 9; ++s)
+        if (!game.seatEmpty[s] && game.stack[s] >= game.bigBlind) return true;
+    return false;
+}
+
+// The next seat's turn to post the small blind.
+static void moveButton()
+{
+    for (int k = 1; k <= 10; ++k) {
+        const int s = (game.firstSeat + k) % 10;
+        if (!game.seatEmpty[s] && (s == 9 || game.stack[s] >= game.bigBlind)) {
+            game.firstSeat = s;
+            return;
+        }
+    }
+}
+
+HandResult Table::playHand()
+{
+    if (!canPlay()) setUp();
+    HandResult result;
+    recorder_->result = &result;
+    moveButton();
+    game.resetHand();
+    result.chipsBefore = chipsOnTable(game);
+    result.lowestRemaining = config_.stackEach;
+    game.postBlinds();
+    skipDelays = 1;
+    game.dealHand();
+
+    // Each round the human decides, or the street is ended for him as the
+    // click dispatcher would; a hand that makes no progress has not ended.
+    for (int round = 0; round < 200 && game.handOver == 0 && game.handState != 5; ++round) {
+        if (game.outOfBetting[9] == 0 && game.toAct[9] != 0) {
+            humanDecides(result);
+        } else if (street == 0) {
+            game.endPreflop();
+        } else {
+            game.endStreet();
+        }
+    }
+    result.ended = game.handOver != 0 || game.handState == 5;
+    result.chipsAfter = chipsOnTable(game);
+    result.lowestStack = config_.stackEach;
+    for (int k = 0; k < 10; ++k)
+        if (!game.seatEmpty[k]) result.lowestStack = std::min(result.lowestStack, game.stack[k]);
+    recorder_->result = nullptr;
+    return result;
+}
+
+void Table::humanDecides(HandResult&)
+{
+    const int layout = game.structure == 1 ? 0 : 1;
+    int choice = 1;  // 0 fold, 1 check or call, 2 raise
+    if (config_.human == HumanScript::FoldAtOnce) {
+        choice = 0;
+    } else if (config_.human == HumanScript::RandomLegal) {
+        scriptState_ = scriptState_ * 1103515245u + 12345u;
+        const int r = static_cast<int>((scriptState_ >> 16) % 100);
+        choice = r < 15 ? 0 : (r < 70 ? 1 : 2);
+        // A raise needs chips beyond the amount to match; without them the
+        // game answers with a warning box instead.
+        if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
+    }
+    recorder_->humanBegins(game);
+    if (choice == 0) game.humanActionClick(kFoldClick[layout].x, kFoldClick[layout].row);
+    else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
+    else humanRaises();
+    recorder_->humanEnds(game);
+}
+
+void Table::humanRaises()
+{
+    const int layout = game.structure == 1 ? 0 : 1;
+    game.humanActionClick(kRaiseClick[layout].x, kRaiseClick[layout].row);
+    if (game.handState < 10) return;
+    // The raise panel: one to three chip buttons, then OK.
+    const int state = game.handState;
+    scriptState_ = scriptState_ * 1103515245u + 12345u;
+    const int clicks = 1 + static_cast<int>((scriptState_ >> 16) % 3);
+    for (int i = 0; i < clicks; ++i) {
+        scriptState_ = scriptState_ * 1103515245u + 12345u;
+        const ClickAt& chip = kChipButtons[(scriptState_ >> 16) % 8];
+        game.raisePanelClick(state, chip.x, chip.row);
+    }
+    game.raisePanelClick(state, kPanelOk.x, kPanelOk.row);
+    // A panel that did not take the bet is left as a call out of raise mode.
+    if (game.handState >= 10) {
+        game.handState = state == 10 ? 1 : 4;
+        game.humanActionClick(kCallClick[1].x, kCallClick[1].row);
+    }
+}
+
+std::vector<TableConfig> allConfigurations(HumanScript human)
+{
+    struct Money {
+        int stake, stack, blind;
+    };
+    // Ordinary stakes and blinds of the options screen, and tournament-sized
+    // stacks with blinds up to 5000.
+    constexpr Money kMoney[] = {{1000, 1000, 20}, {4000, 4000, 40}, {4000, 4000, 200},
+                                {4000, 60000, 1000}, {4000, 150000, 5000}};
+    std::vector<TableConfig> configs;
+    for (int structure : {1, 2, 3})
+        for (int cap : {2, 3, 4, 999})
+            for (int seats : {2, 6, 10})
+                for (int tactic : {0, 4, 10})
+                    for (const Money& m : kMoney) {
+                        TableConfig c;
+                        c.structure = structure;
+                        c.raiseCap = cap;
+                        c.seats = seats;
+                        c.tactic = tactic;
+                        c.initialStake = m.stake;
+                        c.stackEach = m.stack;
+                        c.bigBlind = m.blind;
+                        c.human = human;
+                        configs.push_back(c);
+                    }
+    return configs;
+}
+
+}  // namespace headless

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Whole hands played without a window: the computer seats through the real
+// betting loop, the human by a script through his real action handlers, no
+// pauses and no sounds. Every action is logged with the state around it so
+// the tests can check the rules of betting hand by hand.
+namespace headless {
+
+enum class HumanScript {
+    FoldAtOnce,   // folds at his first decision
+    AlwaysCall,   // checks or calls every time
+    RandomLegal,  // folds, checks or calls, or raises by a random amount
+};
+
+struct TableConfig {
+    int structure = 3;        // 1 Limit, 2 Pot Limit, 3 No Limit
+    int raiseCap = 4;         // 2, 3, 4 or 999
+    int seats = 10;           // 2, 6 or 10, the human included
+    int tactic = 4;           // the tactic slider's position
+    int initialStake = 4000;
+    int bigBlind = 40;
+    int stackEach = 4000;     // every player's chips at the start
+    HumanScript human = HumanScript::AlwaysCall;
+
+    std::string describe() const;
+};
+
+// One action: a computer seat's turn, or one click of the human.
+struct ActionRecord {
+    int street = 0;
+    int seat = 0;
+    bool human = false;
+    bool dueBefore = false;      // the seat was marked to act
+    bool inBettingBefore = false;
+    int actionAfter = -1;
+    int betBefore = 0, betAfter = 0;
+    int stack = 0;
+    int levelBefore = 0, levelAfter = 0;
+    int maxRaiseBefore = 0;      // the largest raise the seat was allowed
+    int ownRaisesBefore = 0, ownRaisesAfter = 0;
+    int streetRaisesBefore = 0;  // all seats' bets and raises in the street
+    bool allInAfter = false;
+    // Another seat's bet changed during this action (seat number, else -1),
+    // other than by being put all-in for its last chips.
+    int otherSeatChanged = -1;
+    // A seat with nothing behind and no all-in record after the action.
+    int strandedSeat = -1;
+
+    bool operator==(const ActionRecord&) const = default;
+};
+
+struct HandResult {
+    bool ended = false;
+    int chipsBefore = 0, chipsAfter = 0;
+    int lowestStack = 0;         // the smallest stack after the settlement
+    int lowestRemaining = 0;     // the smallest chips behind seen in the hand
+    std::vector<ActionRecord> log;
+};
+
+class Table {
+public:
+    Table(const TableConfig& config, std::uint32_t seed);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // Plays the next hand; a table that can no longer play a hand (the
+    // human broke, or no opponent left) is set up afresh first.
+    HandResult playHand();
+
+    const TableConfig& config() const { return config_; }
+
+private:
+    void setUp();
+    bool canPlay() const;
+    void humanDecides(HandResult& result);
+    void humanRaises();
+
+    TableConfig config_;
+    std::uint32_t scriptState_;
+    class Recorder;
+    Recorder* recorder_;
+};
+
+// The configurations the whole-hand tests sweep: every structure and raise
+// cap, 2, 6 and 10 seats, tactic 0, 4 and 10, ordinary and tournament-sized
+// stacks and blinds.
+std::vector<TableConfig> allConfigurations(HumanScript human);
+
+}  // namespace headless
