@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_state.h"
+#include "platform/test_hooks.h"
 #include "support/fresh_game.h"
 
 namespace headless {
@@ -180,12 +181,18 @@ Table::Table(const TableConfig& config, std::uint32_t seed)
 
 Table::~Table()
 {
+    platform::hooks().reset();
     if (opponents::loopObserver == recorder_) opponents::loopObserver = nullptr;
     delete recorder_;
 }
 
 void Table::setUp()
 {
+    // No pauses and no drawing log: every read of the tick counter moves it
+    // far past any pause, and nothing drawn is kept.
+    platform::hooks().reset();
+    platform::hooks().setLogging(false);
+    platform::hooks().injectTicks(0, 1000000);
     freshGame();
     gameKind = 1;
     street = 0;
