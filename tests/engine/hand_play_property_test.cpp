@@ -96,6 +96,8 @@ TEST(HandPlay, EveryHandIsSettledAndKeepsTheChips)
 namespace {
 
 constexpr int kLimitRaiseX = 400, kLimitRaiseRow = 250;
+constexpr int kRaiseX = 300, kRaiseRow = 250;
+constexpr int kPanelOkX = 280, kPanelOkRow = 350;
 
 int chipsAtTable()
 {
@@ -107,8 +109,9 @@ int chipsAtTable()
 }  // namespace
 
 // Whole games from the first deal: hand after hand the human calls, checks,
-// folds or (in Limit) raises at random. Each hand settles within a few clicks
-// and pays out exactly the chips its players started it with.
+// folds or raises at random (outside Limit through the raise panel's OK
+// button). Each hand settles within a few clicks and pays out exactly the
+// chips its players started it with.
 TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
 {
     int hands = 0;
@@ -138,9 +141,14 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
                     if (pick < 10) game.humanActionClick(kLimitFoldX, kLimitFoldRow);
                     else if (pick < 30) game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
                     else game.humanActionClick(kLimitCallX, kLimitCallRow);
+                } else if (pick < 10) {
+                    game.humanActionClick(kFoldX, kFoldRow);
+                } else if (pick < 25) {
+                    // Opens the raise panel; its OK button bets what it holds.
+                    game.humanActionClick(kRaiseX, kRaiseRow);
+                    if (game.handState >= 10) game.raisePanelClick(game.handState, kPanelOkX, kPanelOkRow);
                 } else {
-                    if (pick < 10) game.humanActionClick(kFoldX, kFoldRow);
-                    else game.humanActionClick(kCallX, kCallRow);
+                    game.humanActionClick(kCallX, kCallRow);
                 }
                 ++clicks;
             }
