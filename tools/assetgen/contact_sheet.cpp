@@ -100,11 +100,11 @@ struct SceneCanvas {
 // A table in the middle of a No Limit hand, in the 800 x 600 layout, built
 // from the generated files at the places the game draws them.
 bool writeTableScene(const std::string& folder, const std::string& pngPath) {
-    SceneCanvas s{folder, QImage(792, 550, QImage::Format_RGB32)};
+    SceneCanvas s{folder, QImage(792, 650, QImage::Format_RGB32)};
     const QImage tile = s.load("fon.bmp");
     {
         QPainter p(&s.canvas);
-        for (int y = 0; y < 550; y += 50)
+        for (int y = 0; y < 650; y += 50)
             for (int x = 0; x < 792; x += 50) p.drawImage(x, y, tile);
     }
     const int sp = 185;
@@ -196,6 +196,26 @@ bool writeTableScene(const std::string& folder, const std::string& pngPath) {
     }
     s.picture("grobel.bmp", 695, 341);
     s.cell("combin.bmp", 100, 2, 54 + 29, 154);
+    // Below the table: chip piles as the large layout stacks them.
+    const char* files[6] = {"chips4_.bmp", "chips6_.bmp", "chips3_.bmp", "chips2_.bmp", "chips5_.bmp", "chips7_.bmp"};
+    const int values[6] = {500, 200, 100, 50, 20, 10};
+    const int amounts[3] = {1230, 3960, 12000};
+    const int gaps[3] = {16, 15, 18};
+    for (int k = 0; k < 3; ++k) {
+        int rest = amounts[k], i = 0;
+        const int x = 20 + k * 250, y = 590;
+        const int step500 = amounts[k] < 4000 ? 3 : amounts[k] < 6000 ? 2 : 1;
+        for (int j = 0; j < 6; ++j) {
+            int drawn500 = 0;
+            while (rest >= values[j]) {
+                rest -= values[j];
+                if (j == 0 && ++drawn500 > 22) continue;
+                s.picture(files[j], x + i * (j == 0 ? step500 : 3) + gaps[k] * j + 2, y);
+                ++i;
+            }
+        }
+        s.words(x, y + 20, QString::number(amounts[k]), Qt::white, 9, false);
+    }
     return s.canvas.save(QString::fromStdString(pngPath));
 }
 

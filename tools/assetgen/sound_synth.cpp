@@ -121,7 +121,7 @@ std::vector<int16_t> synthesise(std::string_view file) {
     }
     if (file == "pas.wav") {  // fold: cards tossed face down
         Track tr(0.26);
-        noiseBurst(tr, 0.0, 0.5, 1400, 0.5, 0.012, 0.05, 0.24, rng);
+        noiseBurst(tr, 0.0, 0.5, 900, 0.6, 0.015, 0.05, 0.24, rng);
         partial(tr, 0.02, 0.35, 120, 0.03);
         return finish(tr, 0.55);
     }
@@ -168,7 +168,7 @@ std::vector<int16_t> synthesise(std::string_view file) {
     Track tr(0.36);
     softTone(tr, 0.0, 0.7, 440.0, 0.15);
     softTone(tr, 0.17, 0.7, 349.2, 0.18);
-    return finish(tr, 0.55);
+    return finish(tr, 0.4);  // a steady tone sounds louder than the clicks at the same peak
 }
 
 bool writeWav(const std::string& path, const std::vector<int16_t>& samples) {
