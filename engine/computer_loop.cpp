@@ -122,7 +122,9 @@ void playActionSound(Game& g, int seat)
     }
 }
 
-void afterAction(Game& g, int s)
+}  // namespace
+
+void opponents::afterAction(Game& g, int s)
 {
     g.toAct[s] = 0;
     g.drawTableMoney(0);
@@ -143,6 +145,8 @@ void afterAction(Game& g, int s)
     playActionSound(g, s);
 }
 
+namespace {
+
 // One seat's turn in the deciding pass.
 void serveSeat(Game& g, const LoopFrame& frame, int s)
 {
@@ -162,7 +166,7 @@ void serveSeat(Game& g, const LoopFrame& frame, int s)
     } else {
         opponents::chooseWeakAction(g, frame, turn);
     }
-    afterAction(g, s);
+    opponents::afterAction(g, s);
 }
 
 bool anyoneToAct(const Game& g)

@@ -140,6 +140,10 @@ void chooseWeakAction(Game& g, const LoopFrame& frame, SeatTurn& turn);
 // reached a per-player cap, or four raises are in with a cap per street.
 bool raiseCapReached(const Game& g, int cap, int seat);
 
+// The work after a seat's action: the money redrawn, the pause, a seat with
+// nothing behind put all-in, the plan cleared, the action sound.
+void afterAction(Game& g, int seat);
+
 // Checks, calls or goes all-in without the action routines.
 void checkOrCallHere(Game& g, SeatTurn& turn);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/computer_turn.h"
 #include "engine/globals.h"
 #include "support/computer_table.h"
 #include "support/table_fixture.h"
@@ -111,6 +112,7 @@ TEST(ComputerLoop, SeatWithNothingToDecideIsPassedOver)
 TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
 {
     computer_table::reset(4);
+    street = 1;
     table::allIn(2, 300, 300);
     game.allInCount = 1;
     game.allInHappened = 1;
@@ -118,13 +120,20 @@ TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
     game.bet[0] = 300;  // put in its last chip this turn
     game.bet[1] = 300;
     game.bet[9] = 300;
-    game.toAct[0] = 1;
-    game.toAct[1] = 1;
-    game.flowMode = 0;
-    game.computerBettingLoop(1);
+    game.lastComputerAction = 5;
+    opponents::afterAction(game, 0);
     EXPECT_EQ(game.outOfBetting[0], 1);
-    EXPECT_NE(game.allInRecord[0].street, 0);
-    EXPECT_EQ(game.bet[0], 300);
+    EXPECT_EQ(game.allInRecord[0].street, 2);
+    EXPECT_EQ(game.toAct[0], 0);
+    EXPECT_EQ(game.allInCount, 2);
+    EXPECT_EQ(game.lastComputerAction, 0);
+
+    // A seat with chips behind is left alone.
+    game.stack[1] = 400;
+    game.lastComputerAction = 5;
+    opponents::afterAction(game, 1);
+    EXPECT_EQ(game.outOfBetting[1], 0);
+    EXPECT_EQ(game.allInRecord[1].street, 0);
     EXPECT_EQ(game.allInCount, 2);
 }
 

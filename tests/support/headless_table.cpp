@@ -45,6 +45,7 @@ struct Snapshot {
     int raises[10];
     int toAct[10];
     int outOfBetting[10];
+    int action[10];
     int level;
     int maxRaise;
     int street;
@@ -55,7 +56,7 @@ int potLimitBound(Game& g)
     return std::max(2 * (g.betLevel(0) - g.streetStartLevel) + g.pot, g.bigBlind);
 }
 
-Snapshot take(Game& g, bool human)
+Snapshot take(Game& g)
 {
     Snapshot s{};
     for (int k = 0; k < 10; ++k) {
@@ -64,11 +65,10 @@ Snapshot take(Game& g, bool human)
         s.raises[k] = g.raisesInStreet[k];
         s.toAct[k] = g.toAct[k];
         s.outOfBetting[k] = g.outOfBetting[k];
+        s.action[k] = g.action[k];
     }
     s.level = g.betLevel(0);
-    const int keep = g.maxRemaining;
-    s.maxRaise = human && g.structure == 2 ? potLimitBound(g) : g.maxRaise();
-    g.maxRemaining = keep;
+    s.maxRaise = potLimitBound(g);
     s.street = street;
     return s;
 }
@@ -81,6 +81,7 @@ ActionRecord compare(Game& g, int seat, bool human, const Snapshot& before)
     r.human = human;
     r.dueBefore = before.toAct[seat] != 0;
     r.inBettingBefore = before.outOfBetting[seat] == 0;
+    r.actionBefore = before.action[seat];
     r.actionAfter = g.action[seat];
     r.betBefore = before.bet[seat];
     r.betAfter = g.bet[seat];
@@ -123,7 +124,7 @@ public:
     void humanBegins(Game& g)
     {
         humanPending_ = true;
-        humanBefore_ = take(g, true);
+        humanBefore_ = take(g);
     }
 
     void humanEnds(Game& g)
@@ -139,7 +140,7 @@ public:
     {
         Game& g = const_cast<Game&>(cg);
         if (!after) {
-            seatBefore_ = take(g, false);
+            seatBefore_ = take(g);
             return;
         }
         push(compare(g, seat, false, seatBefore_));
@@ -265,6 +266,10 @@ HandResult Table::playHand()
     for (int round = 0; round < 200 && game.handOver == 0 && game.handState != 5; ++round) {
         if (game.outOfBetting[9] == 0 && game.toAct[9] != 0) {
             humanDecides(result);
+        } else if (game.outOfBetting[9] == 0) {
+            // Nobody asks him, but the street goes on only after a click of
+            // his: the check button shown once more.
+            humanChecksOn();
         } else if (street == 0) {
             game.endPreflop();
         } else {
@@ -298,6 +303,14 @@ void Table::humanDecides(HandResult&)
     if (choice == 0) game.humanActionClick(kFoldClick[layout].x, kFoldClick[layout].row);
     else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
     else humanRaises();
+    recorder_->humanEnds(game);
+}
+
+void Table::humanChecksOn()
+{
+    const int layout = game.structure == 1 ? 0 : 1;
+    recorder_->humanBegins(game);
+    game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
     recorder_->humanEnds(game);
 }
 

@@ -36,11 +36,11 @@ struct ActionRecord {
     bool human = false;
     bool dueBefore = false;      // the seat was marked to act
     bool inBettingBefore = false;
-    int actionAfter = -1;
+    int actionBefore = -1, actionAfter = -1;
     int betBefore = 0, betAfter = 0;
     int stack = 0;
     int levelBefore = 0, levelAfter = 0;
-    int maxRaiseBefore = 0;      // the largest raise the seat was allowed
+    int maxRaiseBefore = 0;      // Pot Limit: the pot-sized raise (at least a big blind)
     int ownRaisesBefore = 0, ownRaisesAfter = 0;
     int streetRaisesBefore = 0;  // all seats' bets and raises in the street
     bool allInAfter = false;
@@ -79,6 +79,7 @@ private:
     bool canPlay() const;
     void humanDecides(HandResult& result);
     void humanRaises();
+    void humanChecksOn();
 
     TableConfig config_;
     std::uint32_t scriptState_;

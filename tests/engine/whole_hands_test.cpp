@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/headless_table.h"
+
+namespace {
+
+using headless::ActionRecord;
+using headless::HandResult;
+using headless::HumanScript;
+using headless::TableConfig;
+
+// The first rule of betting the action breaks, or an empty text.
+std::string brokenRule(const ActionRecord& a, const TableConfig& c)
+{
+    const bool betOrRaise = (a.actionAfter == 10 || a.actionAfter == 20) && a.betAfter > a.levelBefore;
+    const int increment = a.betAfter - a.levelBefore;
+    // The human's check button stays clickable after his turn; such a click
+    // must leave his chips and action alone.
+    if (!a.dueBefore && (!a.human || a.betAfter != a.betBefore || a.actionAfter >= 10))
+        return "acted without being due";
+    if (!a.inBettingBefore) return "acted while out of the betting";
+    if (a.otherSeatChanged >= 0) return "changed the bet of seat " + std::to_string(a.otherSeatChanged);
+    if (a.strandedSeat >= 0) return "left seat " + std::to_string(a.strandedSeat) + " with nothing behind and no all-in";
+    if (a.betAfter < a.betBefore) return "took chips back";
+    // A click of the human that the game refused (a raise past the cap)
+    // changes nothing and is no action.
+    if (a.human && a.betAfter == a.betBefore && a.actionAfter == a.actionBefore) return {};
+    if (a.betAfter > a.stack) return "bet more than its stack";
+    if (a.actionAfter == 1 && a.betAfter < a.levelBefore) return "checked while owing chips";
+    if (a.actionAfter == 5 && a.betAfter != a.levelBefore && !(a.allInAfter && a.betAfter == a.stack))
+        return "called to " + std::to_string(a.betAfter) + " against a level of " + std::to_string(a.levelBefore);
+    if ((a.actionAfter == 10 || a.actionAfter == 20) && !a.allInAfter && a.betAfter > a.betBefore &&
+        a.levelAfter <= a.levelBefore)
+        return "bet or raised without lifting the level";
+    if (betOrRaise && !a.allInAfter && c.structure == 1) {
+        const int fixed = a.street <= 1 ? c.bigBlind : 2 * c.bigBlind;
+        if (increment != fixed) return "Limit increment of " + std::to_string(increment);
+    }
+    if (betOrRaise && !a.allInAfter && c.structure == 2 && increment > a.maxRaiseBefore)
+        return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore);
+    if (a.ownRaisesAfter > a.ownRaisesBefore) {
+        if ((c.raiseCap == 2 || c.raiseCap == 3) && a.ownRaisesBefore >= c.raiseCap) return "raised past its own cap";
+        if (c.raiseCap == 4 && a.streetRaisesBefore >= 4) return "raised past the street's cap";
+    }
+    return {};
+}
+
+std::string brokenRule(const HandResult& h, const TableConfig& c)
+{
+    if (!h.ended) return "the hand did not end";
+    if (h.chipsAfter != h.chipsBefore)
+        return "chips " + std::to_string(h.chipsBefore) + " became " + std::to_string(h.chipsAfter);
+    if (h.lowestStack < 0) return "a stack went negative";
+    if (h.lowestRemaining < 0) return "a seat had less than nothing behind";
+    for (const ActionRecord& a : h.log) {
+        const std::string rule = brokenRule(a, c);
+        if (!rule.empty()) {
+            std::ostringstream out;
+            out << (a.human ? "the human" : "seat " + std::to_string(a.seat)) << " on street " << a.street << " "
+                << rule;
+            return out.str();
+        }
+    }
+    return {};
+}
+
+struct Sweep {
+    HumanScript human;
+    int handsPerTable;
+};
+
+std::string sweepName(const ::testing::TestParamInfo<Sweep>& info)
+{
+    constexpr const char* kNames[] = {"FoldAtOnce", "AlwaysCall", "RandomLegal"};
+    return kNames[static_cast<int>(info.param.human)];
+}
+
+class WholeHands : public ::testing::TestWithParam<Sweep> {};
+
+// Every configuration, a few hands each from its own seed: every hand ends,
+// every action keeps the rules of betting, and no chip is made or lost.
+TEST_P(WholeHands, EveryConfigurationKeepsTheRules)
+{
+    const Sweep& sweep = GetParam();
+    int hands = 0;
+    std::uint32_t seed = 1000u * static_cast<unsigned>(sweep.human);
+    for (const TableConfig& config : headless::allConfigurations(sweep.human)) {
+        ++seed;
+        headless::Table table(config, seed);
+        for (int i = 0; i < sweep.handsPerTable; ++i) {
+            const HandResult hand = table.playHand();
+            ++hands;
+            const std::string rule = brokenRule(hand, config);
+            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i;
+        }
+    }
+    EXPECT_GE(hands, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WholeHands,
+                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, 2}, Sweep{HumanScript::AlwaysCall, 3},
+                                           Sweep{HumanScript::RandomLegal, 4}),
+                         sweepName);
+
+// Long sessions at one table: stacks move from hand to hand, busted seats
+// leave, and the rules still hold.
+TEST(WholeHandsSession, LongSessionsAtTenSeats)
+{
+    for (int structure : {1, 2, 3}) {
+        TableConfig config;
+        config.structure = structure;
+        config.raiseCap = structure == 1 ? 4 : 999;
+        config.human = HumanScript::RandomLegal;
+        const std::uint32_t seed = 77u + static_cast<unsigned>(structure);
+        headless::Table table(config, seed);
+        for (int i = 0; i < 150; ++i) {
+            const HandResult hand = table.playHand();
+            const std::string rule = brokenRule(hand, config);
+            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i;
+        }
+    }
+}
+
+TEST(WholeHandsSession, SameSeedSameActions)
+{
+    for (int structure : {1, 2, 3}) {
+        TableConfig config;
+        config.structure = structure;
+        config.human = HumanScript::RandomLegal;
+        std::vector<ActionRecord> first, second;
+        {
+            headless::Table table(config, 4242);
+            for (int i = 0; i < 20; ++i) {
+                const HandResult h = table.playHand();
+                first.insert(first.end(), h.log.begin(), h.log.end());
+            }
+        }
+        {
+            headless::Table table(config, 4242);
+            for (int i = 0; i < 20; ++i) {
+                const HandResult h = table.playHand();
+                second.insert(second.end(), h.log.begin(), h.log.end());
+            }
+        }
+        EXPECT_FALSE(first.empty()) << "structure " << structure;
+        EXPECT_TRUE(first == second) << "structure " << structure;
+    }
+}
+
+}  // namespace
