@@ -220,3 +220,67 @@ bool writeTableScene(const std::string& folder, const std::string& pngPath) {
 }
 
 }  // namespace assets
+
+namespace assets {
+
+// The options screen as the game draws it, from the generated files.
+bool writeOptionsScene(const std::string& folder, const std::string& pngPath) {
+    SceneCanvas s{folder, QImage(796, 550, QImage::Format_RGB32)};
+    s.canvas.fill(Qt::white);
+    auto fill = [&](int x0, int y0, int x1, int y1, QColor c) {
+        QPainter p(&s.canvas);
+        p.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), c);
+    };
+    auto frame = [&](int x0, int y0, int x1, int y1) {
+        QPainter p(&s.canvas);
+        p.setPen(QColor(0, 0, 255));
+        p.drawRect(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    };
+    s.words(275, 4, "GAME OPTIONS", QColor(128, 0, 0), 16);
+    s.words(30, 40, "Lower Stake", QColor(128, 0, 0), 14);
+    s.words(20, 255, "Number of bets", QColor(128, 0, 0), 14);
+    s.words(202, 38, "Number of", QColor(128, 0, 0), 14);
+    s.words(202, 54, "opponents", QColor(128, 0, 0), 14);
+    s.words(186, 255, "   Initial cash", QColor(128, 0, 0), 14);
+    s.words(475, 40, "OPPONENTS", QColor(128, 0, 0), 14);
+    frame(2, 35, 157, 240); frame(162, 35, 317, 240);
+    frame(2, 255, 157, 440); frame(162, 255, 317, 440);
+    frame(322, 35, 790, 440);
+    const int blinds[4] = {20, 40, 100, 160}, caps[4] = {2, 3, 4, 999}, opp[4] = {1, 5, 7, 9};
+    for (int i = 0; i < 4; ++i) {
+        const int c = i % 2, r = i / 2;
+        const QColor maroon(128, 0, 0);
+        fill(7 + 78 * c, 75 + 80 * r, 73 + 78 * c, 131 + 80 * r, i == 1 ? maroon : Qt::white);
+        s.picture("alumtr1.bmp", 12 + 78 * c, 80 + 80 * r);
+        s.number("digits.bmp", 6, blinds[i], 78 * c + (blinds[i] < 99 ? 35 : 32), 98 + 80 * r, 7);
+        fill(7 + 78 * c, 285 + 80 * r, 73 + 78 * c, 341 + 80 * r, i == 3 ? maroon : Qt::white);
+        s.picture("alumtr1.bmp", 12 + 78 * c, 290 + 80 * r);
+        if (caps[i] != 999) s.number("digits.bmp", 6, caps[i], 78 * c + 35, 308 + 80 * r, 7);
+        fill(168 + 78 * c, 75 + 80 * r, 234 + 78 * c, 131 + 80 * r, i == 3 ? maroon : Qt::white);
+        s.picture("alumtr1.bmp", 173 + 78 * c, 80 + 80 * r);
+        s.number("digits.bmp", 6, opp[i], 198 + 78 * c, 98 + 80 * r, 7);
+        fill(168 + 78 * c, 285 + 80 * r, 234 + 78 * c, 341 + 80 * r, i == 3 ? maroon : Qt::white);
+        s.picture("alumtr1.bmp", 173 + 78 * c, 290 + 80 * r);
+        s.number("digits.bmp", 6, 1000 * (i + 1), 189 + 78 * c, 308 + 80 * r, 7);
+    }
+    const char* names[12] = {"Kirk", "Darren", "Kim", "Sol", "Linda", "Rod",
+                             "Don", "Pablo", "Elvis", "Ross", "Ali", "Kevin"};
+    const int nameAt[12][2] = {{357, 85}, {476, 85}, {607, 85}, {733, 85}, {354, 205}, {484, 205},
+                               {607, 205}, {726, 205}, {355, 325}, {481, 325}, {609, 325}, {728, 325}};
+    for (int k = 0; k < 12; ++k) {
+        const int c = k % 4, r = k / 4;
+        const bool on = k < 9;
+        s.picture("alum.bmp", 340 + 125 * c, 100 + 120 * r);
+        const QColor band = on ? QColor(128, 0, 0) : Qt::white;
+        fill(335 + 125 * c, 84 + 120 * r, 404 + 125 * c, 101 + 120 * r, band);
+        fill(335 + 125 * c, 160 + 120 * r, 404 + 125 * c, 165 + 120 * r, band);
+        fill(335 + 125 * c, 84 + 120 * r, 339 + 125 * c, 165 + 120 * r, band);
+        fill(400 + 125 * c, 84 + 120 * r, 404 + 125 * c, 165 + 120 * r, band);
+        s.words(nameAt[k][0], nameAt[k][1], names[k], on ? QColor(255, 255, 0) : QColor(128, 0, 0), 10);
+        s.words(335 + 125 * c - 4, 171 + 120 * r, "Description line", QColor(128, 0, 0), 8);
+    }
+    s.picture("knp12.bmp", 588, 440);
+    return s.canvas.save(QString::fromStdString(pngPath));
+}
+
+}  // namespace assets

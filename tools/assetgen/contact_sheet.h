@@ -13,5 +13,7 @@ bool writeContactSheet(const std::string& folder, const std::string& pngPath, in
 
 // A table in the middle of a hand drawn from the files, to judge them together.
 bool writeTableScene(const std::string& folder, const std::string& pngPath);
+// The options screen drawn the same way.
+bool writeOptionsScene(const std::string& folder, const std::string& pngPath);
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 //   assetgen --sheet <folder> <png> [scale] [name part]
 //                                      contact sheet of the pictures in folder
 //   assetgen --scene <folder> <png>    a table drawn from the files in folder
+//   assetgen --options <folder> <png>  the options screen drawn the same way
 #include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 4 && std::string(argv[1]) == "--scene") return writeTableScene(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--options") return writeOptionsScene(argv[2], argv[3]) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: assetgen <folder> | assetgen --sheet <folder> <png>\n");
         return 2;
