@@ -284,3 +284,37 @@ bool writeOptionsScene(const std::string& folder, const std::string& pngPath) {
 }
 
 }  // namespace assets
+
+namespace assets {
+
+// The start screen on a wide screen: felt, the start picture, the table-size
+// selector with the nine-player highlight, and stand-ins for the window's own
+// controls at their places.
+bool writeStartScene(const std::string& folder, const std::string& pngPath) {
+    SceneCanvas s{folder, QImage(792, 550, QImage::Format_RGB32)};
+    const QImage tile = s.load("fon.bmp");
+    {
+        QPainter p(&s.canvas);
+        for (int y = 0; y < 550; y += 50)
+            for (int x = 0; x < 792; x += 50) p.drawImage(x, y, tile);
+    }
+    s.picture("zstv8.bmp", geo::kStartAt.x, geo::kStartAt.y);
+    s.picture("on_table.bmp", geo::kTableSizeStripAt.x, geo::kTableSizeStripAt.y);
+    s.picture("ontb9.bmp", 457, 29);
+    {
+        QPainter p(&s.canvas);
+        const geo::Box hole = geo::kStartErased;
+        for (int y = hole.y0; y <= hole.y1; y += 1)
+            for (int x = hole.x0; x <= hole.x1; ++x) s.canvas.setPixel(x, y, tile.pixel(x % 50, y % 50));
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(573, 332, 99, 18));
+    }
+    s.words(575, 334, "Guest", Qt::black, 9);
+    s.words(586, 225, "On", QColor(255, 255, 0), 12);
+    s.words(648, 225, "Off", QColor(255, 255, 0), 12);
+    s.words(578, 278, "Send e-mail", QColor(255, 255, 0), 11, false);
+    return s.canvas.save(QString::fromStdString(pngPath));
+}
+
+}  // namespace assets

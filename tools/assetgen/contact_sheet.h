@@ -15,5 +15,7 @@ bool writeContactSheet(const std::string& folder, const std::string& pngPath, in
 bool writeTableScene(const std::string& folder, const std::string& pngPath);
 // The options screen drawn the same way.
 bool writeOptionsScene(const std::string& folder, const std::string& pngPath);
+// The start screen drawn the same way.
+bool writeStartScene(const std::string& folder, const std::string& pngPath);
 
 }  // namespace assets

@@ -106,14 +106,14 @@ struct SizeChoice {
     int players;
     int clickX0, clickX1;  // rows 26..54
     Point highlightAt;     // where the game draws the size's highlight
-    Box button;            // the caption's button, inside the click range
+    Box button;            // the caption's button, inside the click range; all on one row
 };
 inline constexpr SizeChoice kSizeChoices[5] = {
-    {2, 111, 214, {105, 28}, {113, 28, 210, 51}},
-    {6, 215, 329, {222, 31}, {222, 31, 321, 54}},
-    {8, 330, 444, {339, 29}, {339, 29, 438, 52}},
-    {9, 445, 563, {457, 29}, {457, 29, 556, 52}},
-    {10, 564, 759, {577, 28}, {577, 28, 676, 51}},
+    {2, 111, 214, {105, 28}, {113, 31, 210, 53}},
+    {6, 215, 329, {222, 31}, {222, 31, 321, 53}},
+    {8, 330, 444, {339, 29}, {339, 31, 438, 53}},
+    {9, 445, 563, {457, 29}, {457, 31, 556, 53}},
+    {10, 564, 759, {577, 28}, {577, 31, 676, 53}},
 };
 
 // ---- Options screen. --------------------------------------------------------

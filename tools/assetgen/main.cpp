@@ -5,6 +5,7 @@
 //                                      contact sheet of the pictures in folder
 //   assetgen --scene <folder> <png>    a table drawn from the files in folder
 //   assetgen --options <folder> <png>  the options screen drawn the same way
+//   assetgen --start <folder> <png>    the start screen drawn the same way
 #include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 4 && std::string(argv[1]) == "--scene") return writeTableScene(argv[2], argv[3]) ? 0 : 1;
     if (argc == 4 && std::string(argv[1]) == "--options") return writeOptionsScene(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--start") return writeStartScene(argv[2], argv[3]) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: assetgen <folder> | assetgen --sheet <folder> <png>\n");
         return 2;

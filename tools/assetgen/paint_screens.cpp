@@ -52,7 +52,7 @@ QImage sizeHighlight(int players, int width) {
     for (const SizeChoice& c : kSizeChoices) {
         if (c.players != players) continue;
         const QRectF r = localRect(c.button, c.highlightAt).adjusted(0.5, 0.5, -0.5, -1.5);
-        QImage img = blank(width, 24);
+        QImage img = blank(width, 26);
         QPainter p(&img);
         prepare(p);
         sizeButton(p, r, players, true);
