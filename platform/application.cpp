@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/library_error.h"
+#include "platform/test_hooks.h"
 #include "platform/detail/qt_bridge.h"
 #include <QApplication>
 #include <QGuiApplication>
@@ -40,6 +41,8 @@ void startApplication(int argc, char** argv)
         ownedApp = new QApplication(fakeArgc, fakeArgv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!detail::headless())
+        hooks().setLogging(false);   // the game on a real screen keeps no log
 }
 
 bool applicationExists() { return QCoreApplication::instance() != nullptr; }

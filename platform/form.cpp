@@ -35,6 +35,7 @@ struct Form::Impl {
     bool paintPosted = false;
     bool applying = false;     // our own geometry change, not the user's
     bool closing = false;
+    QObject* watcher = nullptr;
 };
 
 namespace {
@@ -150,26 +151,46 @@ void FormWindow::closeEvent(QCloseEvent* e)
 void FormWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    Form::Impl& f = form_.impl();
-    if (f.everShown)
-        return;
-    f.everShown = true;
-    // First show: OnResize, then OnActivate once, then the first OnPaint,
-    // each from the event loop.
-    Form* form = &form_;
-    QTimer::singleShot(0, this, [form] {
-        runHandler([form] { if (form->OnResize) form->OnResize(); });
-        runHandler([form] { if (form->OnActivate) form->OnActivate(); });
-        form->invalidate();
-    });
 }
 
-bool FormWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed() && form_.impl().everShown)
-        form_.invalidate();
-    return QWidget::event(e);
-}
+bool FormWindow::event(QEvent* e) { return QWidget::event(e); }
+
+// Expose events go to the native window, not to the widget.
+class ExposeWatcher : public QObject {
+public:
+    ExposeWatcher(Form& form, QObject* parent) : QObject(parent), form_(form) {}
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        auto* win = qobject_cast<QWindow*>(target);
+        if (e->type() != QEvent::Expose || !win)
+            return false;
+        // Only a window coming back on screen needs OnPaint: the kept canvas
+        // already covers exposes of a window that stayed mapped.
+        const bool cameBack = win->isExposed() && !exposed_;
+        exposed_ = win->isExposed();
+        if (!cameBack)
+            return false;
+        Form::Impl& f = form_.impl();
+        if (!f.everShown) {
+            // First time on screen: OnResize, then OnActivate once, then the
+            // first OnPaint, each from the event loop.
+            f.everShown = true;
+            Form* form = &form_;
+            QTimer::singleShot(0, f.window, [form] {
+                runHandler([form] { if (form->OnResize) form->OnResize(); });
+                runHandler([form] { if (form->OnActivate) form->OnActivate(); });
+                form->invalidate();
+            });
+        } else {
+            form_.invalidate();
+        }
+        return false;
+    }
+
+private:
+    Form& form_;
+    bool exposed_ = false;
+};
 
 void pushCanvas()
 {
@@ -347,6 +368,9 @@ void Form::show()
     Impl& f = *impl_;
     f.applying = true;
     f.window->move(f.left, f.top);
+    f.window->winId();   // makes the native window, to watch its exposes
+    if (QWindow* w = f.window->windowHandle(); w && !f.watcher)
+        f.watcher = new detail::ExposeWatcher(*this, f.window), w->installEventFilter(f.watcher);
     f.window->show();
     f.applying = false;
 }
@@ -374,6 +398,7 @@ void Form::pushToScreen()
 {
     if (!impl_->window->isVisible())
         return;
+    hooks().countPush();
     impl_->client->repaint();
 }
 

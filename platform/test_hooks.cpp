@@ -47,6 +47,7 @@ void TestHooks::reset()
     tickStep_ = 0;
     calendar_.reset();
     suppressShell_ = false;
+    pushes_ = 0;
 }
 
 } // namespace platform

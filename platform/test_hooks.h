@@ -41,7 +41,17 @@ public:
     // Log of every primitive since the last clear.
     const std::vector<LogEntry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
-    void record(LogEntry e) { if (logging_) log_.push_back(std::move(e)); }
+    // On in headless runs (tests); a real display turns it off at start-up.
+    // The log keeps at most the newest kLogLimit entries.
+    static constexpr std::size_t kLogLimit = 200000;
+    void record(LogEntry e)
+    {
+        if (!logging_)
+            return;
+        if (log_.size() >= kLogLimit)
+            log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
+        log_.push_back(std::move(e));
+    }
     void setLogging(bool on) { logging_ = on; }
     std::vector<LogEntry> entries(LogKind kind) const;
 
@@ -64,6 +74,10 @@ public:
     void injectCalendar(std::time_t seconds) { calendar_ = seconds; }
     std::optional<std::time_t> calendar() const { return calendar_; }
 
+    // How often the canvas was copied to the screen of a shown window.
+    int screenPushes() const { return pushes_; }
+    void countPush() { ++pushes_; }
+
     // Shell open is logged and, while suppressed or headless, not passed to the desktop.
     void setSuppressShell(bool s) { suppressShell_ = s; }
     bool suppressShell() const { return suppressShell_; }
@@ -80,6 +94,7 @@ private:
     std::uint32_t tickStep_ = 0;
     std::optional<std::time_t> calendar_;
     bool suppressShell_ = false;
+    int pushes_ = 0;
 };
 
 TestHooks& hooks();

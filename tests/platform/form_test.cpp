@@ -7,6 +7,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/library_error.h"
+#include "platform/sound.h"
+#include "platform/dialogs.h"
 
 #include <string>
 #include <vector>
@@ -181,4 +183,80 @@ TEST_F(FormTest, OnlyTheMenuInPlaceAnswersItsShortcuts)
     EXPECT_EQ(ran, (std::vector<std::string>{"start quit", "table quit", "speed", "t30"}));
     EXPECT_EQ(table.findShortcut("Ctrl+T"), &tournaments);
     EXPECT_EQ(start.findShortcut("F5"), nullptr);
+}
+
+TEST_F(FormTest, CanvasReachesTheScreenAtPausesSoundsMessageBoxesAndHandlerEnds)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    writeWav("ping.wav", 20);
+    ASSERT_TRUE(soundDeviceOpen());
+    hooks().injectTicks(0, 100);
+    std::vector<int> pushesSeen;
+    form.OnMouseDown = [&](MouseButton, unsigned, int, int) {
+        const int before = hooks().screenPushes();
+        busyWait(500);
+        pushesSeen.push_back(hooks().screenPushes() - before);
+        playSound("ping.wav", SoundMode::Synchronous);
+        pushesSeen.push_back(hooks().screenPushes() - before);
+        playSound("ping.wav", SoundMode::Asynchronous);   // returns at once: no push needed
+        pushesSeen.push_back(hooks().screenPushes() - before);
+        messageBox("Notice", "Save", Buttons::Ok);
+        pushesSeen.push_back(hooks().screenPushes() - before);
+    };
+    const int atStart = hooks().screenPushes();
+    simulate::clickAt(form, 50, 50);
+    EXPECT_EQ(pushesSeen, (std::vector<int>{1, 2, 2, 3}));
+    EXPECT_EQ(hooks().screenPushes() - atStart, pushesSeen.back() + 1);   // and once more when the handler returned
+}
+
+TEST_F(FormTest, MessageBoxesTakeScriptedAnswersInOrderThenTheirFirstButton)
+{
+    hooks().scriptAnswer(Answer::Cancel);
+    hooks().scriptAnswer(Answer::Ok);
+    EXPECT_EQ(messageBox("Previously played game is saved. Would you like to restore this game?", "Offer", Buttons::OkCancel), Answer::Cancel);
+    EXPECT_EQ(messageBox("You may only all-in.", "Warning", Buttons::OkCancel), Answer::Ok);
+    EXPECT_EQ(messageBox("File don't exist", "Not found"), Answer::Ok);
+    EXPECT_EQ(messageBox("Quit?", "Question", Buttons::YesNo), Answer::Yes);
+    const auto boxes = hooks().entries(LogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].extra, "Offer");
+    EXPECT_EQ(boxes[0].value, int(Answer::Cancel));
+    EXPECT_EQ(boxes[2].name, "File don't exist");
+}
+
+TEST_F(FormTest, CloseRunsOnCloseOnceAndShellOpenIsLogged)
+{
+    RecordingForm form;
+    int closes = 0;
+    form.OnClose = [&] { ++closes; shellOpen("mailto:someone@example.org"); };
+    form.show();
+    processEvents();
+    form.close();
+    form.close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.visible());
+    const auto opened = hooks().entries(LogKind::ShellOpen);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "mailto:someone@example.org");
+}
+
+TEST_F(FormTest, MissingIconRaisesTheLibraryErrorAndSettersKeepEqualValues)
+{
+    RecordingForm form;
+    EXPECT_THROW(form.setIcon("kng.ico"), LibraryError);
+    form.show();
+    processEvents();
+    form.events.clear();
+    form.setColour(colours::green);
+    processEvents();
+    EXPECT_EQ(form.count("paint"), 1);
+    EXPECT_EQ(form.canvas().pixel(5, 5), colours::green);
+    form.setColour(colours::green);
+    form.setCaption("Test table");
+    form.setBounds(form.left(), form.top(), form.width(), form.height());
+    processEvents();
+    EXPECT_EQ(form.count("paint"), 1);
+    EXPECT_EQ(form.count("resize"), 0);
 }
