@@ -35,15 +35,6 @@ int ratedCount()
     return gameKind == 1 ? 2 : 4;
 }
 
-LoopFrame fixFrame(Game& g)
-{
-    LoopFrame frame;
-    frame.cap = g.raiseCap;
-    frame.mr = g.maxRaise();
-    if (g.structure > 1 && frame.mr > 4 * g.bigBlind) frame.mr = frame.mr / 2 / 10 * 10;
-    return frame;
-}
-
 void countSeats(const Game& g, LoopFrame& frame)
 {
     int out = 0;
@@ -124,6 +115,16 @@ void playActionSound(Game& g, int seat)
 
 }  // namespace
 
+LoopFrame opponents::fixLoopFrame(Game& g)
+{
+    LoopFrame frame;
+    frame.cap = g.raiseCap;
+    frame.mr = g.maxRaise();
+    // Pot Limit and No Limit: the computers raise at most half the room.
+    if (g.structure > 1 && frame.mr > 4 * g.bigBlind) frame.mr = frame.mr / 2 / 10 * 10;
+    return frame;
+}
+
 void opponents::afterAction(Game& g, int s)
 {
     g.toAct[s] = 0;
@@ -189,7 +190,7 @@ bool anyComputerToServe(const Game& g)
 void Game::computerBettingLoop(int mode)
 {
     if (opponents::loopObserver) opponents::loopObserver->loopEntered(*this, mode);
-    LoopFrame frame = fixFrame(*this);
+    LoopFrame frame = opponents::fixLoopFrame(*this);
     lastComputerAction = -1;
 
     if (mode == 100 && humanInBetting(*this) && allInRecord[9].street == 0 && bet[9] + bigBlind < stack[9])

@@ -140,6 +140,9 @@ void chooseWeakAction(Game& g, const LoopFrame& frame, SeatTurn& turn);
 // reached a per-player cap, or four raises are in with a cap per street.
 bool raiseCapReached(const Game& g, int cap, int seat);
 
+// The raise cap and the raise room a call of the loop works with.
+LoopFrame fixLoopFrame(Game& g);
+
 // The work after a seat's action: the money redrawn, the pause, a seat with
 // nothing behind put all-in, the plan cleared, the action sound.
 void afterAction(Game& g, int seat);

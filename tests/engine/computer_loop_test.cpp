@@ -137,4 +137,23 @@ TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
     EXPECT_EQ(game.allInCount, 2);
 }
 
+// Above four big blinds the computers work with half the maximum raise,
+// rounded down to tens; Limit keeps it whole.
+TEST(ComputerLoop, RaiseRoom)
+{
+    struct Case {
+        int structure, humanStack, mr;
+    } cases[] = {{3, 1795, 560}, {3, 325, 150}, {1, 1795, 40}};
+    for (const Case& c : cases) {
+        computer_table::reset(3, 5000);
+        game.structure = c.structure;
+        game.bigBlind = 40;
+        game.raiseCap = 4;
+        game.stack[9] = c.humanStack;
+        const opponents::LoopFrame frame = opponents::fixLoopFrame(game);
+        EXPECT_EQ(frame.mr, c.mr) << "structure " << c.structure << " human " << c.humanStack;
+        EXPECT_EQ(frame.cap, 4);
+    }
+}
+
 }  // namespace
