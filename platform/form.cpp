@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -41,6 +42,14 @@ struct Form::Impl {
 namespace {
 
 Form* theMainForm = nullptr;
+
+// Controls that take their parent's colour show the form's colour.
+void applyClientPalette(Form::Impl& f)
+{
+    QPalette pal = f.client->palette();
+    pal.setColor(QPalette::Window, detail::toQColor(f.colour));
+    f.client->setPalette(pal);
+}
 
 int menuBarHeight(const Form::Impl& f) { return f.menu ? f.bar->sizeHint().height() : 0; }
 
@@ -207,8 +216,8 @@ void schedulePendingPaint()
     QTimer::singleShot(0, form->impl().window, [form] {
         Form::Impl& f = form->impl();
         f.paintPosted = false;
-        if (insideHandler() || !f.paintPending)
-            return;   // runs when the running handler returns
+        if (insideHandler() || !f.paintPending || !f.everShown)
+            return;   // runs when the running handler returns, or after the first show
         f.paintPending = false;
         runHandler([form] { if (form->OnPaint) form->OnPaint(); });
     });
@@ -232,6 +241,7 @@ Form::Form() : impl_(std::make_unique<Impl>())
     impl_->client = new detail::ClientWidget(*this, impl_->window);
     if (!theMainForm)
         theMainForm = this;
+    applyClientPalette(*impl_);
     canvas().setBackground(impl_->colour);
     impl_->left = (screenWidth() - impl_->width) / 2;
     impl_->top = (screenHeight() - impl_->height) / 2;
@@ -267,6 +277,7 @@ void Form::setColour(Colour c)
     if (c == impl_->colour)
         return;
     impl_->colour = c;
+    applyClientPalette(*impl_);
     canvas().setBackground(c);
     canvas().clear();
     invalidate();
@@ -307,7 +318,10 @@ void Form::setBounds(int left, int top, int width, int height)
     f.applying = false;
     if (sized) {
         canvas().resize(cw, ch);
-        runHandler([this] { if (OnResize) OnResize(); });
+        // Before the first show the window has no size events yet; the
+        // first show runs OnResize itself.
+        if (f.everShown)
+            runHandler([this] { if (OnResize) OnResize(); });
         invalidate();
     }
 }

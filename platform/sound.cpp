@@ -57,6 +57,8 @@ bool soundDeviceOpen()
 
 bool soundDeviceOpenedAlready() { return device != Device::Untried; }
 
+bool soundPlaying() { return device == Device::Open && Mix_Playing(0); }
+
 void stopSound()
 {
     if (device != Device::Open)

@@ -17,6 +17,7 @@ enum class SoundMode { Synchronous = 0, Asynchronous = 1 };
 
 int playSound(const std::string& bareName, SoundMode mode);
 void stopSound();
+bool soundPlaying();
 bool soundDeviceOpen();   // opens the device on first use
 bool soundDeviceOpenedAlready();   // tried before (tests)
 

@@ -7,6 +7,7 @@ scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8   # the machine is shared
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"

@@ -62,10 +62,14 @@ TEST_F(FormTest, OuterSizeIsKeptAndTheClientAreaMatchesAWindowsWindow)
 TEST_F(FormTest, ActivateRunsOnceAndPaintComesFromTheEventLoop)
 {
     RecordingForm form;
+    Label label{form, "hidden by the constructor"};
+    label.hide();
+    form.setBounds(10, 10, 1000, 750);
+    processEvents();   // no paint or resize before the window is shown
+    EXPECT_TRUE(form.events.empty());
     form.show();
     processEvents();
-    EXPECT_EQ(form.count("activate"), 1);
-    EXPECT_EQ(form.count("paint"), 1);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"resize", "activate", "paint"}));
     form.events.clear();
     form.setWidth(900);   // a resize asks for one repaint
     EXPECT_EQ(form.count("paint"), 0);

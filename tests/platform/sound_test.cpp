@@ -39,6 +39,21 @@ TEST_F(SoundTest, SynchronousSoundBlocksForItsLengthAsynchronousReturnsAtOnce)
     EXPECT_EQ(sounds[1].extra, "played");
 }
 
+TEST_F(SoundTest, NewSoundStopsTheOnePlaying)
+{
+    writeWav("st2.wav", 3000);
+    writeWav("ping.wav", 100);
+    ASSERT_EQ(playSound("st2.wav", SoundMode::Asynchronous), 1);
+    EXPECT_TRUE(soundPlaying());
+    const auto t = std::chrono::steady_clock::now();
+    ASSERT_EQ(playSound("ping.wav", SoundMode::Synchronous), 1);
+    EXPECT_LT(msSince(t), 1500.0);   // waited for the short one only
+    EXPECT_FALSE(soundPlaying());    // and the long one is gone
+    ASSERT_EQ(playSound("st2.wav", SoundMode::Asynchronous), 1);
+    stopSound();
+    EXPECT_FALSE(soundPlaying());
+}
+
 TEST_F(SoundTest, MissingOrUnreadableFileGivesZeroWithoutBlocking)
 {
     writeText("bum.wav", "not a wave");
