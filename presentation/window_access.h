@@ -5,6 +5,10 @@
 // then counts as the 800 x 592 base window and its controls as absent, so
 // hidden.
 
+// Size of the window that stands in while none exists (800 x 592 at first);
+// tests and tools that draw a larger layout without a window set it.
+void setHeadlessWindowSize(int width, int height);
+
 int screenWidth();
 int screenHeight();
 int windowWidth();

@@ -1,0 +1,57 @@
+#include "sdimain.h"
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/window_state.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr platform::Colour kFeltGreen = platform::colours::green;
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    Form1 = this;
+    setCaption("Quorvel Texas Holdem Poker");
+    setColour(kFeltGreen);
+    setBounds(left(), top(), 800, 592);
+
+    OnPaint = [this] { FormPaint(); };
+    OnResize = [this] { FormResize(); };
+
+    TrackBar1.setBounds(193, 567, 200, 24);
+    TrackBar1.hide();
+
+    TrackBar2.setBounds(450, 183, 100, 12);
+    TrackBar2.setRange(0, 10);
+    TrackBar2.setTickFrequency(1);
+    TrackBar2.setPosition(4);
+    TrackBar2.OnChange = [this] { TrackBarChange(); };
+    TrackBar2.hide();
+
+    platform::Button* const blindButtons[4] = {&Stak1, &Stak2, &Stak3, &Stak4};
+    for (int k = 0; k < 4; ++k) {
+        blindButtons[k]->setBounds(450 + 35 * k, 320, 33, 21);
+        blindButtons[k]->hide();
+    }
+    for (platform::Panel* p : {&Panel1, &Panel3, &Panel6, &Panel7}) p->hide();
+
+    betPanelRepaintState = 75;
+    betControlsLocked = 117;
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) Form1 = nullptr;
+}
+
+// The slider forwards its position so the opponents can be played without a
+// window too.
+void TForm1::TrackBarChange()
+{
+    tacticPosition = TrackBar2.position();
+    game.applyTactic(tacticPosition);
+}
