@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the window for real under Xvfb and takes a screenshot in the middle of
 # a busy wait: the picture and the text drawn before the wait must be on it.
-# Needs xvfb and imagemagick (apt).
+# Clicks made during the wait must be handled after it. Needs xvfb,
+# xdotool and imagemagick (apt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
@@ -17,6 +18,8 @@ app=$!
 for _ in $(seq 100); do grep -q waiting "$work/log.txt" 2>/dev/null && break; sleep 0.1; done
 sleep 1
 DISPLAY=:97 import -window root "$out"
+# Clicks made during the wait must be handled after it, in order.
+DISPLAY=:97 xdotool mousemove 400 300 click 1 mousemove 410 310 click 3
 wait $app
 cat "$work/log.txt"
 echo "screenshot: $out"

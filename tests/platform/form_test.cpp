@@ -99,12 +99,13 @@ TEST_F(FormTest, PaintNeverRunsWhileAnotherHandlerRuns)
     EXPECT_EQ(form.events, (std::vector<std::string>{"handler starts", "handler ends", "paint"}));
 }
 
-TEST_F(FormTest, PauseTakesNoInputAndQueuedClicksFollowInOrder)
+TEST_F(FormTest, PausesAndSynchronousSoundsTakeNoInputAndQueuedClicksFollowInOrder)
 {
     RecordingForm form;
     form.show();
     processEvents();
     form.events.clear();
+    writeWav("drop.wav", 60);
     hooks().injectTicks(0, 50);
     int clicks = 0;
     form.OnMouseDown = [&](MouseButton, unsigned, int x, int) {
@@ -112,12 +113,14 @@ TEST_F(FormTest, PauseTakesNoInputAndQueuedClicksFollowInOrder)
         if (++clicks == 1) {
             simulate::postClickAt(form, 20, 20);   // a click made during the pause
             busyWait(1000);
+            simulate::postClickAt(form, 30, 30);   // and one during the sound
+            playSound("drop.wav", SoundMode::Synchronous);
         }
         form.events.push_back("end " + std::to_string(x));
     };
     simulate::postClickAt(form, 10, 10);
     processEvents();
-    EXPECT_EQ(form.events, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20"}));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20", "start 30", "end 30"}));
     EXPECT_EQ(hooks().entries(LogKind::Pause).size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // Shows the main window on a real display and, during a busy wait inside an
 // event handler, draws a picture and text: run under Xvfb with a screenshot
-// taken mid-wait (scripts/screen-check.sh), the screen must show both.
+// taken mid-wait (scripts/screen-check.sh), the screen must show both, and
+// the clicks made during the wait are handled after it, in order.
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -51,7 +52,13 @@ int main(int argc, char** argv)
         platform::busyWait(4000);   // the screenshot is taken now
         std::printf("wait over\n");
         std::fflush(stdout);
-        platform::terminate();
+    };
+    int clicks = 0;
+    form.OnMouseDown = [&clicks](platform::MouseButton b, unsigned, int x, int y) {
+        std::printf("click %d at %d,%d\n", int(b), x, y);
+        std::fflush(stdout);
+        if (++clicks == 2)
+            platform::terminate();
     };
     form.show();
     return platform::runEventLoop();
