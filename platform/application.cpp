@@ -27,12 +27,19 @@ void reportError(const std::string& message)
 
 } // namespace
 
-void startApplication(int argc, char** argv)
+void startApplication(int argc, char** argv) { detail::startApplicationFor(argc, argv, argc > 0 && argv); }
+
+namespace detail {
+void startApplicationFor(int argc, char** argv, bool forWindow)
 {
     if (QCoreApplication::instance())
         return;
-    // Without a display there is nothing to show on: draw offscreen.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    // Made on demand (tests that draw without a window) or with no display
+    // to show on: draw offscreen. The game passes its arguments and gets
+    // the desktop's platform.
+    const bool onDemand = !forWindow;
+    const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("QT_QPA_PLATFORM") && (onDemand || noDisplay))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc > 0 && argv) {
         static int keptArgc = argc;
@@ -41,9 +48,10 @@ void startApplication(int argc, char** argv)
         ownedApp = new QApplication(fakeArgc, fakeArgv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!detail::headless())
+    if (!headless())
         hooks().setLogging(false);   // the game on a real screen keeps no log
 }
+} // namespace detail
 
 bool applicationExists() { return QCoreApplication::instance() != nullptr; }
 

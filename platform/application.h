@@ -16,8 +16,10 @@
 
 namespace platform {
 
-// Creates the application object when none exists. With no display (or
-// QT_QPA_PLATFORM unset in a headless process) the offscreen platform is used.
+// Creates the application object when none exists. Called with the
+// program's arguments, or by the first Form, it uses the desktop's platform
+// (xcb); made on demand for drawing without a window (argc 0), or with no
+// display, it uses the offscreen platform; QT_QPA_PLATFORM overrides both.
 void startApplication(int argc = 0, char** argv = nullptr);
 bool applicationExists();
 

@@ -227,7 +227,7 @@ void schedulePendingPaint()
 
 Form::Form() : impl_(std::make_unique<Impl>())
 {
-    startApplication();
+    detail::startApplicationFor(0, nullptr, true);
     static ShortcutFilter* filter = [] {
         auto* f = new ShortcutFilter;
         qApp->installEventFilter(f);

@@ -16,6 +16,10 @@ QFont toQFont(const Font& f);
 
 QImage& canvasImage(Canvas& c);
 
+// The application object, for a window (the desktop's platform when there
+// is a display) or on demand (offscreen).
+void startApplicationFor(int argc, char** argv, bool forWindow);
+
 // True when no real display is there (offscreen or minimal platform).
 bool headless();
 
