@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "support/computer_table.h"
+#include "support/table_fixture.h"
+
+// Faults that whole hands played by the headless table ran into, each cut
+// down to the smallest table that shows it. They are disabled until the
+// rules they test are mended; run them with --gtest_also_run_disabled_tests.
+
+// Limit bets come in one fixed size (a big blind before the turn, two from
+// the turn on); a player who cannot cover it goes all-in. Two short-stack
+// paths of the betting break that rule; the whole-hand sweep finds both
+// (seeds 1168 and 2028 of its wider runs). Disabled until they are mended.
+namespace {
+
+// Turn, big blind 200, the human has 300 behind. The all-in push test of
+// the opening bet fires (pot / chips behind > 4) and puts in the smallest
+// remaining stack, 300, although the bettor keeps 1000 behind.
+TEST(LimitShortStack, DISABLED_ComputerPushBetsTheFixedSize)
+{
+    computer_table::reset(3, 5100);
+    game.structure = 1;
+    game.bigBlind = 200;
+    game.raiseCap = 999;
+    street = 2;
+    game.stack[9] = 4100;
+    for (int s : {0, 1, 9}) game.bet[s] = 3800;
+    game.pot = 20000;
+    seedRandomWith(1);
+    game.computerBet(1, 398, 14, 3, 0);
+    const int put = game.bet[1] - 3800;
+    EXPECT_TRUE(put == 400 || game.bet[1] == game.stack[1]) << "bet " << put;
+}
+
+// Turn, big blind 200, raise cap 2: the human with 300 behind raises. The
+// raise is cut to the largest raise, which in Limit is the raise cap floored
+// at a big blind: he puts in 200, neither the fixed 400 nor his 300 all-in.
+TEST(LimitShortStack, DISABLED_HumanShortRaiseGoesAllIn)
+{
+    computer_table::reset(2, 7300);
+    table::seat(6, 7300, 600);
+    table::seat(9, 900, 600);
+    game.seatEmpty[0] = 1;
+    game.outOfBetting[0] = 1;
+    game.structure = 1;
+    game.bigBlind = 200;
+    game.raiseCap = 2;
+    street = 2;
+    game.handState = 4;
+    game.toAct[9] = 1;
+    game.toAct[6] = 0;
+    game.action[6] = 1;
+    skipDelays = 1;
+    seedRandomWith(1);
+    game.humanActionClick(400, 250);
+    const int put = game.bet[9] - 600;
+    EXPECT_TRUE(put == 400 || game.bet[9] == game.stack[9]) << "bet " << put;
+}
+
+}  // namespace
+
+namespace {
+
+// River: seat 8 shoved 3820 over a folded 3530, so its uncalled 290 goes
+// back and it is marked cut back at 3530. The all-in levelling then lifts
+// the human, all-in for his whole 3480, to that 3530: his stack ends at -50.
+// The levelling must never take a seat beyond its stack. (Whole-hand sweep,
+// Pot Limit, cap 2, ten seats, tactic 10, seed 1222, hand 29.)
+TEST(AllInLevelling, DISABLED_NeverBeyondTheStack)
+{
+    table::reset();
+    const char* fillers[9][2] = {{"2s", "3s"}, {"2h", "3h"}, {"2d", "3d"}, {"4s", "5h"}, {"4h", "5d"},
+                                 {"4d", "6h"}, {"6s", "8h"}, {"6d", "8d"}, {"8s", "3c"}};
+    for (int s = 0; s < 9; ++s) table::holeCards(s, fillers[s][0], fillers[s][1]);
+    table::holeCards(9, "5s", "6c");
+    table::holeCards(8, "As", "Ah");  // the best hand: the human loses
+    table::boardCards("2c", "7d", "9h", "Js", "4c");
+    street = 3;
+    game.structure = 2;
+    game.bigBlind = 40;
+    table::folded(3, 4990, 3530);
+    table::allIn(7, 3290, 3290, 3);
+    table::allIn(8, 3820, 3820, 4);
+    table::allIn(9, 3480, 3480, 3);
+    game.playersInHand = 4;
+    const int chips = table::stackSum();
+    skipDelays = 1;
+    game.settleHand();
+    EXPECT_EQ(table::stackSum(), chips);
+    for (int s : {3, 7, 8, 9}) EXPECT_GE(game.stack[s], 0) << "seat " << s;
+}
+
+}  // namespace
