@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "support/fresh_game.h"
 
@@ -38,6 +40,10 @@ void reset()
     suppressReopen = 0;
     std::strcpy(playerName, "Guest");
     std::strcpy(playerNameLong, "Guest");
+
+    setHeadlessWindowSize(800, 592);
+    platform::hooks().injectScreenSize(1280, 1024);
+    platform::hooks().clearLog();
 
     game.structure = 3;
     game.bigBlind = 40;
@@ -80,8 +86,56 @@ void largeLayout()
     layoutOffsetY = 70;
     layoutOffsetLow = 145;
     seatSpacing = 185;
+    setHeadlessWindowSize(1000, 750);
 }
 
 int behind(int seat) { return game.stack[seat] - game.bet[seat]; }
+
+}  // namespace scene
+
+namespace scene {
+
+std::vector<Drawn> pictures()
+{
+    std::vector<Drawn> out;
+    for (const platform::LogEntry& e : platform::hooks().log())
+        if (e.kind == platform::LogKind::Draw || e.kind == platform::LogKind::Copy)
+            out.push_back({e.name, e.x, e.y, e.source, e.dest});
+    return out;
+}
+
+std::vector<Drawn> pictures(const std::string& file)
+{
+    std::vector<Drawn> out;
+    for (const Drawn& d : pictures())
+        if (d.file == file) out.push_back(d);
+    return out;
+}
+
+std::vector<std::string> texts()
+{
+    std::vector<std::string> out;
+    for (const platform::LogEntry& e : platform::hooks().log())
+        if (e.kind == platform::LogKind::Text) out.push_back(e.name);
+    return out;
+}
+
+std::vector<int> pauses()
+{
+    std::vector<int> out;
+    for (const platform::LogEntry& e : platform::hooks().log())
+        if (e.kind == platform::LogKind::Pause) out.push_back(e.value);
+    return out;
+}
+
+std::vector<std::string> sounds()
+{
+    std::vector<std::string> out;
+    for (const platform::LogEntry& e : platform::hooks().log())
+        if (e.kind == platform::LogKind::Sound) out.push_back(e.name);
+    return out;
+}
+
+void clearLog() { platform::hooks().clearLog(); }
 
 }  // namespace scene
