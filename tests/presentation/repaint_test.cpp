@@ -1,0 +1,276 @@
+// The whole table redrawn from the game state: the pot column, the deal
+// animation, settled hands, the bet slider's set-up and the layouts a resize
+// gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/repaint.h"
+#include "presentation/window_state.h"
+#include "sdimain.h"
+#include "table_scene.h"
+
+namespace {
+
+class Repaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene::reset();
+        scene::fullTable(1000);
+    }
+};
+
+std::vector<scene::Drawn> potColumn()
+{
+    std::vector<scene::Drawn> out;
+    for (const scene::Drawn& d : scene::pictures())
+        if (d.x == 150 && d.file.rfind("chips", 0) == 0) out.push_back(d);
+    return out;
+}
+
+TEST_F(Repaint, PotColumnOf1230)
+{
+    potChips = 1230;
+    paintWindow();
+    const auto column = potColumn();
+    const std::vector<std::string> files = {"chips4_.bmp", "chips4_.bmp", "chips6_.bmp", "chips5_.bmp",
+                                            "chips7_.bmp"};
+    const int ys[5] = {190, 193, 209, 256, 273};
+    ASSERT_EQ(column.size(), files.size());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        EXPECT_EQ(column[i].file, files[i]);
+        EXPECT_EQ(column[i].y, ys[i]);
+    }
+}
+
+TEST_F(Repaint, PotColumnOf12000ShowsTwentyTwoChipsOfFiveHundred)
+{
+    potChips = 12000;
+    paintWindow();
+    const auto column = potColumn();
+    ASSERT_EQ(column.size(), 22u);
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        EXPECT_EQ(column[i].file, "chips4_.bmp");
+        EXPECT_EQ(column[i].y, 190 + int(i));
+    }
+}
+
+TEST_F(Repaint, NoPotColumnOnceTheHandIsOver)
+{
+    potChips = 1230;
+    game.handState = 5;
+    paintWindow();
+    EXPECT_TRUE(potColumn().empty());
+}
+
+// One letter per event of the deal: S the deal sound, p a 5-tick pause,
+// c a 2-tick pause, B a card back, F a face of the human.
+std::string dealTrace()
+{
+    std::string trace;
+    for (const platform::LogEntry& e : platform::hooks().log()) {
+        if (e.kind == platform::LogKind::Sound) trace += 'S';
+        else if (e.kind == platform::LogKind::Pause && e.value == 104) trace += 'p';
+        else if (e.kind == platform::LogKind::Pause && e.value == 41) trace += 'c';
+        else if (e.kind == platform::LogKind::Draw && e.name == "card_shr.bmp") trace += 'B';
+        else if (e.kind == platform::LogKind::Draw && e.name.rfind("card", 0) == 0) trace += 'F';
+    }
+    return trace;
+}
+
+TEST_F(Repaint, DealAnimatesSeatBySeatWithSoundOn)
+{
+    soundOn = 1;
+    game.lastComputerAction = -10;
+    game.humanHoleCards[0] = cardFromCode(12);
+    game.humanHoleCards[1] = cardFromCode(51);
+    game.drawTable();
+    // Seats 0, 1 sound; 2, 3 sound and cards; 4, 5, 6 cards; then the bottom
+    // row right to left, 7, 8, 0, 1, each sounding; the human's cards last.
+    const std::string topRow = "SpSp" "SpcBcB" "SpcBcB" "cBcB" "cBcB" "cBcB";
+    const std::string bottomRow = "SpcBcB" "SpcBcB" "SpcBcB" "SpcBcB";
+    EXPECT_EQ(dealTrace(), topRow + bottomRow + "FF");
+    EXPECT_EQ(scene::sounds(), std::vector<std::string>(8, "zvcart1.wav"));
+}
+
+TEST_F(Repaint, DealDrawnWithSoundOffAddsNoPause)
+{
+    game.lastComputerAction = -10;
+    game.drawTable();
+    EXPECT_EQ(dealTrace(), std::string(18, 'B'));
+    // Only the money display's own short pause for the call button remains.
+    EXPECT_EQ(scene::pauses(), (std::vector<int>{20}));
+}
+
+TEST_F(Repaint, AllInAndFoldedSeatsShowNoCardBacks)
+{
+    game.outOfBetting[3] = 1;
+    game.allInRecord[3].street = 1;
+    game.outOfBetting[8] = 1;
+    game.drawTable();
+    EXPECT_EQ(scene::pictures("card_shr.bmp").size(), 14u);
+}
+
+TEST_F(Repaint, HandWonByFoldsIsRedrawnWithoutTheSettlement)
+{
+    for (int s = 1; s < 10; ++s) game.outOfBetting[s] = 1;
+    game.handState = 5;
+    game.handOver = 1;
+    game.potParts[0][2] = 300;
+    game.stack[0] = 1300;
+    street = 0;
+
+    game.repaint();
+    game.repaint();
+
+    EXPECT_EQ(street, 0) << "the settlement ran again";
+    EXPECT_EQ(game.stack[0], 1300);
+    EXPECT_EQ(game.potParts[0][2], 300);
+    EXPECT_EQ(scene::texts().size() > 0, true);
+    EXPECT_EQ(scene::pictures("kn11a.bmp").size(), 2u) << "the end-of-hand button once per repaint";
+}
+
+TEST_F(Repaint, PendingDefaultGameIsStartedInsteadOfDrawing)
+{
+    tableUpdateState = 2;
+    game.repaint();
+    EXPECT_EQ(tableUpdateState, 0);
+}
+
+TEST_F(Repaint, NothingIsDrawnWhileNoGameRuns)
+{
+    gameSpeed = 0;
+    game.repaint();
+    EXPECT_TRUE(platform::hooks().log().empty());
+}
+
+TEST_F(Repaint, OptionsScreenKeepsItsSection)
+{
+    screenMode = 5;
+    game.optionsSection = 3;
+    game.repaint();
+    EXPECT_EQ(game.optionsSection, 3);
+    EXPECT_TRUE(scene::pictures("fon.bmp").empty()) << "the table is not cleared";
+}
+
+TEST_F(Repaint, TableShowsTheTacticCaptions)
+{
+    game.repaint();
+    const auto texts = scene::texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Tactic"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Tide        Agressive"), texts.end());
+}
+
+// With the main window: the bet slider and the layouts of a resize.
+class WindowRepaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene::reset();
+        form = std::make_unique<TForm1>();
+        betPanelRepaintState = 77;
+        betControlsLocked = 0;
+    }
+    void TearDown() override { form.reset(); }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowRepaint, BetPanelSetsTheSliderRangeAndItsCaptions)
+{
+    scene::fullTable(4000);
+    for (int s = 0; s < 10; ++s) game.bet[s] = 40;  // the big blind called round
+
+    game.drawImage(770, 151, 176, 0);
+
+    EXPECT_EQ(form->TrackBar1.minimum(), 40);
+    EXPECT_EQ(form->TrackBar1.maximum(), 3960);
+    EXPECT_TRUE(form->TrackBar1.visible());
+    EXPECT_EQ(form->TrackBar1.left(), 193);
+    EXPECT_EQ(form->TrackBar1.top(), 178);
+    const auto texts = scene::texts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 5),
+              (std::vector<std::string>{"40", "3960", "1020", "2000", "2980"}));
+    EXPECT_EQ(texts.back(), "40") << "the amount box shows the big blind";
+    EXPECT_EQ(scene::pictures("bet3__.bmp").size(), 1u);
+    EXPECT_EQ(scene::pictures("bet_2.bmp").size(), 1u) << "nothing to call: the variant bar";
+}
+
+TEST_F(WindowRepaint, ErasingThePanelParksTheSlider)
+{
+    scene::fullTable(4000);
+    game.drawImage(770, 151, 176, 0);
+    ASSERT_TRUE(form->TrackBar1.visible());
+    spriteFrame = 21;
+    game.eraseRect(175, 372, 151, 442);
+    spriteFrame = 1;
+    EXPECT_FALSE(form->TrackBar1.visible());
+    EXPECT_EQ(form->TrackBar1.top(), form->height() - 25);
+    EXPECT_EQ(betPanelRepaintState, 75);
+}
+
+struct ResizeCase {
+    const char* name;
+    int screenWidth, screenHeight;
+    int width, height;
+    int offX, offY, offLow, spacing;
+};
+
+class Resize : public ::testing::TestWithParam<ResizeCase> {
+protected:
+    void SetUp() override
+    {
+        scene::reset();
+        scene::fullTable(1000);
+        form = std::make_unique<TForm1>();
+        gameStarted = 1;
+        // Play started in the large layout.
+        scene::largeLayout();
+        layoutFormWidth = lastFormWidth = 1000;
+        layoutFormHeight = lastFormHeight = 750;
+        form->setBounds(0, 0, 1000, 750);
+    }
+    void TearDown() override { form.reset(); }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_P(Resize, NextRepaintTakesTheLayoutOfTheNewSize)
+{
+    const ResizeCase& c = GetParam();
+    platform::hooks().injectScreenSize(c.screenWidth, c.screenHeight);
+    form->setBounds(0, 0, c.width, c.height);
+    form->FormResize();
+    game.repaint();
+    EXPECT_EQ(layoutOffsetX, c.offX);
+    EXPECT_EQ(layoutOffsetY, c.offY);
+    EXPECT_EQ(layoutOffsetLow, c.offLow);
+    EXPECT_EQ(seatSpacing, c.spacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Resize,
+                         ::testing::Values(ResizeCase{"Large", 1280, 1024, 1280, 1024, 240, 212, 424, 236},
+                                           ResizeCase{"Medium", 1280, 1024, 950, 700, 100, 70, 145, 185},
+                                           ResizeCase{"SmallScreenChangesNothing", 1024, 768, 1000, 700, 100,
+                                                      70, 145, 185}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resize, TwoResizesGiveTheColumnWidthOfTheLastSize)
+{
+    platform::hooks().injectScreenSize(1600, 1200);
+    form->setBounds(0, 0, 1280, 1024);
+    form->FormResize();
+    game.repaint();
+    form->setBounds(0, 0, 1500, 1100);
+    form->FormResize();
+    game.repaint();
+    EXPECT_EQ(seatSpacing, 1500 * 925 / 1000 / 5);
+    EXPECT_EQ(layoutOffsetX, 350);
+}
+
+}  // namespace
