@@ -39,6 +39,8 @@ TForm1::TForm1()
     }
     for (platform::Panel* p : {&Panel1, &Panel3, &Panel6, &Panel7}) p->hide();
 
+    setUpPlayableControls();
+
     betPanelRepaintState = 75;
     betControlsLocked = 117;
 }

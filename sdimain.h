@@ -43,12 +43,111 @@ public:
     platform::Panel Panel6{*this};  // restore a game
     platform::Panel Panel7{*this};  // save a game
 
-    // ---- Start-up and shut-down --------------------------------------------
-    // ---- Start screen --------------------------------------------------------
-    // ---- Click dispatcher ----------------------------------------------------
-    // ---- Raise panel, bet slider and blind buttons ---------------------------
-    // ---- Menus, help pages and About -----------------------------------------
+    // ---- Start-up and shut-down (presentation/start_up.cpp) ----------------
+    void FormActivate();
+    void FormClose();
+    void QuitQuorvelZintara1Click();
+
+    // ---- Start screen (presentation/start_screen.cpp) ----------------------
+    platform::Edit Edit1{*this, "Guest"};
+    platform::RadioButton RadioButton1{*this, "On"};
+    platform::RadioButton RadioButton2{*this, "Off"};
+    platform::Label Label58{*this, "Send e-mail"};  // the mail link
+    void Edit1Change();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Label58Click();
+    void Label58MouseMove();
+    void Label58MouseLeave();
+
+    // ---- Click dispatcher (presentation/click_dispatcher.cpp) --------------
+    void FormMouseDown(platform::MouseButton button, unsigned shift, int x, int y);
+
+    // ---- Raise panel, bet slider and blind buttons (presentation/bet_slider.cpp)
+    platform::Bevel Bevel1{*this};  // frames the tactic slider and blind buttons
+    void TrackBar1Change();
+    void Stak1Click();
+    void Stak2Click();
+    void Stak3Click();
+    void Stak4Click();
+
+    // ---- Menus (presentation/menus.cpp) -------------------------------------
+    // The table's menu.
+    platform::Menu MainMenu1{*this};
+    platform::MenuItem Game1{MainMenu1, "Game"};
+    platform::MenuItem Newgame1{Game1, "New game", "F4"};
+    platform::MenuItem Restore1{Game1, "Restore", "F3"};
+    platform::MenuItem Save1{Game1, "Save", "F2"};
+    platform::MenuItem QuitQuorvelZintara1{Game1, "Quit Quorvel Texas Holdem Poker", "F10"};
+    platform::MenuItem Options1{MainMenu1, "Options"};
+    platform::MenuItem Speedup1{Options1, "Speed up", "F5"};
+    platform::MenuItem Speeddown1{Options1, "Speed down", "F6"};
+    platform::MenuItem Setup1{Options1, "Setup", "F7"};
+    platform::MenuItem Sound1{Options1, "Sound", "F8"};
+    platform::MenuItem Trnm1{MainMenu1, "Tournaments"};
+    platform::MenuItem TournamentStart1{Trnm1, "Tournament Start", "Ctrl+T"};
+    platform::MenuItem T30_3{TournamentStart1, "Turbo No Limit 30 Players / 3 Tables"};
+    platform::MenuItem S36_6{TournamentStart1, "Shootout No Limit 36 Players / 6 Tables"};
+    platform::MenuItem N81_9{TournamentStart1, "No Limit 81 Players / 9 Tables"};
+    platform::MenuItem P72_6{TournamentStart1, "Pot Limit 72 Players / 12 Tables"};
+    platform::MenuItem L108_12{TournamentStart1, "Limit 108 Players / 12 Tables"};
+    platform::MenuItem S64_2{TournamentStart1, "Shootout No Limit 64 Players / 32 Tables"};
+    platform::MenuItem D96_8{TournamentStart1, "Double Stake No Limit 96 Players / 12 Tables"};
+    platform::MenuItem P100_10{TournamentStart1, "No Limit 100 Players / 10 Tables"};
+    platform::MenuItem T45_9{TournamentStart1, "Turbo Limit 45 Players / 5 Tables"};
+    platform::MenuItem S108_6{TournamentStart1, "Turbo Pot Limit 96 Players / 16 Tables"};
+    platform::MenuItem ShowTournamentLobby1{Trnm1, "Show Tournament Lobby", "Ins"};
+    platform::MenuItem Help1{MainMenu1, "Help"};
+    platform::MenuItem RulesofthegamePoker1{Help1, "Rules of the game Poker", "F1"};
+    platform::MenuItem Pokerhandranking1{Help1, "Poker hand ranking"};
+    platform::MenuItem TexasandOmahafeatures1{Help1, "Texas and Omaha features"};
+    platform::MenuItem StrategyforPoker1{Help1, "Strategy for Poker"};
+    platform::MenuItem About1{Help1, "About"};
+    // The start screen's menu; each item runs the table item of its caption.
+    platform::Menu MainMenu2{*this};
+    platform::MenuItem MenuItem1{MainMenu2, "Game"};
+    platform::MenuItem MenuItem5{MenuItem1, "Quit Quorvel Texas Holdem Poker", "F10"};
+    platform::MenuItem MenuItem6{MainMenu2, "Options"};
+    platform::MenuItem MenuItem9{MenuItem6, "Setup", "F7"};
+    platform::MenuItem MenuItem10{MenuItem6, "Sound", "F8"};
+    platform::MenuItem MenuItem12{MainMenu2, "Help"};
+    platform::MenuItem MenuItem13{MenuItem12, "Rules of the game Poker", "F1"};
+    platform::MenuItem MenuItem14{MenuItem12, "Poker hand ranking"};
+    platform::MenuItem MenuItem15{MenuItem12, "Texas and Omaha features"};
+    platform::MenuItem MenuItem16{MenuItem12, "Strategy for Poker"};
+    platform::MenuItem MenuItem17{MenuItem12, "About"};
+    void Newgame1Click();
+    // Their commands come with the screens they open.
+    void Restore1Click();
+    void Save1Click();
+    void Setup1Click();
+    void ShowTournamentLobby1Click();
+    void T30_3Click();
+    void S36_6Click();
+    void N81_9Click();
+    void P72_6Click();
+    void L108_12Click();
+    void S64_2Click();
+    void D96_8Click();
+    void P100_10Click();
+    void T45_9Click();
+    void S108_6Click();
+    void RulesofthegamePoker1Click();
+    void Pokerhandranking1Click();
+    void TexasandOmahafeatures1Click();
+    void StrategyforPoker1Click();
+    void About1Click();
     // ---- Options screen, game file, tournament lobby -------------------------
+
+private:
+    // Looks, events and menus of the start screen, bet controls and menus.
+    void setUpPlayableControls();
+    void setUpStartScreenControls();
+    void setUpBetControls();
+    void connectMenus();
+    // Closing the window and the quit command end the same way, once.
+    void shutDown();
+    bool shutDownDone_ = false;
 };
 
 // The one main window; null while none exists (engine tests, tools).

@@ -1,5 +1,4 @@
-// The bet slider's change handling, the four big-blind buttons and the
-// tactic slider.
+// The bet slider's change handling and the four big-blind buttons.
 #include "presentation/bet_slider.h"
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include "engine/globals.h"
 #include "presentation/slider_rounding.h"
 #include "presentation/window_access.h"
+#include "sdimain.h"
 
 void moveBetSliderQuietly(int position)
 {
@@ -48,8 +48,26 @@ void chooseBigBlind(int value)
     if (betSliderShown()) game.drawImage(770, 151, 176, 0);
 }
 
-void tacticSliderMoved(int position)
+int betSliderMinimum() { return Form1 ? Form1->TrackBar1.minimum() : 0; }
+int betSliderMaximum() { return Form1 ? Form1->TrackBar1.maximum() : 0; }
+void setBetSliderMinimum(int minimum)
 {
-    tacticPosition = position;
-    game.applyTactic(position);
+    if (Form1) Form1->TrackBar1.setMinimum(minimum);
 }
+
+void TForm1::setUpBetControls()
+{
+    TrackBar1.OnChange = [this] { TrackBar1Change(); };
+    Stak1.OnClick = [this] { Stak1Click(); };
+    Stak2.OnClick = [this] { Stak2Click(); };
+    Stak3.OnClick = [this] { Stak3Click(); };
+    Stak4.OnClick = [this] { Stak4Click(); };
+    Bevel1.setBounds(444, 160, 150, 190);
+    Bevel1.hide();
+}
+
+void TForm1::TrackBar1Change() { betSliderMoved(); }
+void TForm1::Stak1Click() { chooseBigBlind(20); }
+void TForm1::Stak2Click() { chooseBigBlind(40); }
+void TForm1::Stak3Click() { chooseBigBlind(100); }
+void TForm1::Stak4Click() { chooseBigBlind(200); }

@@ -15,5 +15,3 @@ int roundedBetSliderAmount();
 void betSliderMoved();
 // A big-blind button: the slider's minimum and the big blind from the next hand.
 void chooseBigBlind(int value);
-// The tactic slider was moved to a position.
-void tacticSliderMoved(int position);

@@ -14,6 +14,7 @@
 #include "presentation/start_screen.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "sdimain.h"
 
 namespace {
 
@@ -219,3 +220,7 @@ void dispatchClick(int X, int Y)
     if (raiseMode(game.handState)) raiseModeClick(c);
     else if (waitingToAct(game.handState)) actionClick(c);
 }
+
+void TForm1::FormMouseDown(platform::MouseButton, unsigned, int x, int y) { dispatchClick(x, y); }
+
+bool filePanelOpen() { return Form1 && (Form1->Panel6.visible() || Form1->Panel7.visible()); }

@@ -7,3 +7,6 @@ void dispatchClick(int x, int y);
 // The end-of-hand button: the next hand, after a buy-in when the human has
 // no chips left (or the end of a lost tournament).
 void nextHandClick();
+
+// The restore or save panel is open: canvas clicks are ignored meanwhile.
+bool filePanelOpen();

@@ -2,8 +2,6 @@
 
 // Screens and tournament steps the click dispatcher hands clicks to.
 
-// The restore or save panel is open: table clicks are ignored meanwhile.
-bool filePanelOpen();
 // A click on the options screen, in window pixels, row = y + 10.
 void optionsScreenClick(int x, int row);
 // Next hand in a tournament: the big blind of the level reached by now.

@@ -1,0 +1,125 @@
+// The life of the window: start-up when it is first shown, and the two ways
+// out (closing it, or the quit command), both of which autosave a running
+// game.
+#include <cstring>
+#include <string>
+
+#include "engine/betting_feedback.h"
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/window_controls.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "presentation/autosave_name.h"
+#include "presentation/click_dispatcher.h"
+#include "presentation/start_up.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+#include "sdimain.h"
+
+int tournamentStartTime = 0;
+
+void initStaticData()
+{
+    startScreenShown = 1;
+    tableScreenIdle = 1;
+    playersAtTable = 9;
+    seatSpacing = 185;
+    tableUpdateState = 2;
+    gameStarted = 0;
+    gameSpeed = 0;
+    playerName[0] = '\0';
+    playerNameLong[0] = '\0';
+    tournamentStartTime = 0;
+    centreImageShown = 0;
+    betPanelRepaintState = 0;
+    betControlsLocked = 0;
+}
+
+namespace {
+
+int warningBox(const char* text, const char* caption)
+{
+    return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
+}
+
+void enableLobbyItem(int enabled)
+{
+    if (Form1) Form1->ShowTournamentLobby1.setEnabled(enabled != 0);
+}
+
+}  // namespace
+
+void TForm1::setUpPlayableControls()
+{
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
+    OnMouseDown = [this](platform::MouseButton button, unsigned shift, int x, int y) {
+        FormMouseDown(button, shift, x, y);
+    };
+    setUpStartScreenControls();
+    setUpBetControls();
+    connectMenus();
+    setMenu(&MainMenu1);
+    // The engine's warnings and the lobby item reach the window through these.
+    betting::hooks().messageBox = warningBox;
+    window_controls::hooks().enableLobbyMenuItem = enableLobbyItem;
+}
+
+void TForm1::FormActivate()
+{
+    std::strcpy(playerName, "Guest");
+    std::strcpy(playerNameLong, "Guest");
+    gameStarted = 0;
+    tournamentStartTime = static_cast<int>(platform::calendarSeconds());
+    gameSpeed = 0;
+    centreImageShown = 999;
+    game.setDefaults();
+    seedRandom();
+    screenMode = 0;
+
+    setWidth(800);
+    setHeight(592);
+    setLeft((screenWidth() - 800) / 2);
+    setTop((screenHeight() - 600) / 2);
+    if (screenWidth() < 1000) playersAtTable = 8;
+
+    setIcon("kng.ico");
+    TrackBar2.setPosition(4);
+    game.drawStartScreen();
+}
+
+void TForm1::shutDown()
+{
+    if (shutDownDone_) return;
+    shutDownDone_ = true;
+
+    parkBetSlider();
+    TrackBar2.hide();
+    Stak1.hide();
+    Stak2.hide();
+    Stak3.hide();
+    Stak4.hide();
+    suppressReopen = 0;
+
+    if (startScreenShown != 1) {
+        game.eraseRect(0, 595, 0, 796);
+        tableScreenIdle = 1;
+        if (gameStarted == 1) {
+            const std::string fileName = autosaveFileName(playerName);
+            game.eraseRect(0, 595, 0, 796);
+            game.drawImage(768, 282, 230, 0);
+            game.pause(28, 10);
+            if (!isGuestName(playerName)) {
+                game.pause(28, 10);
+                game.saveGame(fileName.c_str());
+            }
+        }
+    }
+    platform::terminate();
+}
+
+void TForm1::FormClose() { shutDown(); }
+
+void TForm1::QuitQuorvelZintara1Click() { shutDown(); }

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/window_state.h"
+#include "window_session.h"
+
+namespace {
+
+int draws(const std::string& picture)
+{
+    int n = 0;
+    for (const platform::LogEntry& e : platform::hooks().entries(platform::LogKind::Draw))
+        if (e.name == picture) ++n;
+    return n;
+}
+
+int pauses() { return static_cast<int>(platform::hooks().entries(platform::LogKind::Pause).size()); }
+
+}  // namespace
+
+TEST(ShutDown, ClosingTheStartScreenShowsNoClosingPicture)
+{
+    WindowSession s(1);
+    platform::hooks().clearLog();
+    s.form().close();
+    EXPECT_EQ(draws("knp11e.bmp"), 0);
+    EXPECT_EQ(pauses(), 0);
+}
+
+TEST(ShutDown, QuitAreaOfTheStartScreenEndsAtOnce)
+{
+    WindowSession s(1);
+    platform::hooks().clearLog();
+    s.click(600, 450);
+    EXPECT_EQ(draws("knp11e.bmp"), 0);
+    EXPECT_EQ(pauses(), 0);
+}
+
+TEST(ShutDown, GuestSeesTheClosingPictureForOnePause)
+{
+    WindowSession s(2);
+    s.play();
+    platform::hooks().clearLog();
+    s.key("F10");
+    EXPECT_EQ(draws("knp11e.bmp"), 1);
+    EXPECT_EQ(pauses(), 1);
+    EXPECT_FALSE(s.form().TrackBar1.visible());
+    EXPECT_FALSE(s.form().TrackBar2.visible());
+    EXPECT_EQ(tableScreenIdle, 1);
+}
+
+TEST(ShutDown, PlayerWithANameWaitsTwiceForTheAutosave)
+{
+    WindowSession s(3);
+    s.form().Edit1.setText("Alexandra");
+    s.play();
+    platform::hooks().clearLog();
+    s.form().close();
+    EXPECT_EQ(draws("knp11e.bmp"), 1);
+    EXPECT_EQ(pauses(), 2);
+}
+
+TEST(ShutDown, QuittingRightAfterAHandWasSettledDoesNotWait)
+{
+    WindowSession s(4);
+    s.form().Edit1.setText("Alexandra");
+    s.play();
+    s.clickTable(200, 365);  // fold
+    ASSERT_EQ(skipDelays, 1);
+    platform::hooks().clearLog();
+    s.key("F10");
+    EXPECT_EQ(draws("knp11e.bmp"), 1);
+    EXPECT_EQ(pauses(), 0);
+}
