@@ -52,6 +52,16 @@ int main(int argc, char** argv)
         applyLayout(shot.layout);
         layoutFormWidth = lastFormWidth = shot.width;
         layoutFormHeight = lastFormHeight = shot.height;
+        // The table's own controls, as the game shows them once play starts.
+        form.TrackBar2.setLeft(shot.layout.offX + 450);
+        form.TrackBar2.setTop(shot.layout.offY + 183);
+        form.TrackBar2.show();
+        platform::Button* const blindButtons[4] = {&form.Stak1, &form.Stak2, &form.Stak3, &form.Stak4};
+        for (int k = 0; k < 4; ++k) {
+            blindButtons[k]->setTop(shot.layout.offY + 320);
+            blindButtons[k]->setLeft(shot.layout.offX + 450 + 35 * k);
+            blindButtons[k]->show();
+        }
         form.show();
         platform::processEvents();
         platform::runHandler([] { paintWindow(); });
