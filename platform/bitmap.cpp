@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/library_error.h"
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -11,7 +12,13 @@
 namespace platform {
 namespace {
 
+// How long a kept picture is trusted before its file is looked at again: a
+// frame's hundreds of draws cost one look per picture, and a file changed
+// on disk is read again within this time.
+constexpr auto kRecheckAfter = std::chrono::milliseconds(20);
+
 struct CachedPicture {
+    std::chrono::steady_clock::time_point checkedAt;
     std::int64_t mtimeNs = 0;
     std::int64_t size = 0;
     ino_t inode = 0;
@@ -28,25 +35,70 @@ std::unordered_map<std::string, CachedPicture>& cache()
 
 Bitmap::Bitmap() = default;
 
+void Bitmap::Data::findRuns()
+{
+    constexpr QRgb teal = 0xFF008080;
+    const int w = image.width(), h = image.height();
+    rowStart.assign(std::size_t(h) + 1, 0);
+    runs.clear();
+    const uchar* bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = 0; y < h; ++y) {
+        rowStart[y] = int(runs.size());
+        const QRgb* row = reinterpret_cast<const QRgb*>(bits + y * stride);
+        int x = 0;
+        while (x < w) {
+            while (x < w && row[x] == teal) ++x;
+            const int begin = x;
+            while (x < w && row[x] != teal) ++x;
+            if (x > begin) {
+                runs.push_back(begin);
+                runs.push_back(x);
+            }
+        }
+    }
+    rowStart[h] = int(runs.size());
+}
+
 Bitmap Bitmap::load(const std::string& bareName)
 {
-    std::optional<std::string> found = findFile(bareName);
+    const auto now = std::chrono::steady_clock::now();
+    if (auto it = cache().find(bareName); it != cache().end() && now - it->second.checkedAt < kRecheckAfter) {
+        Bitmap b;
+        b.data_ = it->second.data;
+        b.name_ = bareName;
+        return b;
+    }
+    // One stat for the usual exact name; a folder scan only when it fails.
     struct stat st{};
-    if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    std::optional<std::string> found;
+    if (!bareName.empty() && stat(bareName.c_str(), &st) == 0)
+        found = bareName;
+    else if ((found = findFile(bareName)) && stat(found->c_str(), &st) != 0)
+        found.reset();
+    if (!found || !S_ISREG(st.st_mode))
         throw LibraryError("Cannot open file \"" + bareName + "\". " + std::strerror(ENOENT));
 
     const std::int64_t mtime = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    CachedPicture& slot = cache()[*found];
+    CachedPicture& slot = cache()[bareName];
     if (!slot.data || slot.mtimeNs != mtime || slot.size != st.st_size || slot.inode != st.st_ino) {
         QImage img;
         if (!img.load(QString::fromStdString(*found), "BMP") || img.isNull()) {
-            cache().erase(*found);
+            cache().erase(bareName);
             throw LibraryError("Bitmap image is not valid: \"" + bareName + "\"");
         }
         auto data = std::make_shared<Data>();
         data->image = img.convertToFormat(QImage::Format_RGB32);
-        slot = CachedPicture{mtime, std::int64_t(st.st_size), st.st_ino, std::move(data)};
+        // Opaque pixels: alpha forced to full, so comparisons see RGB only.
+        {
+            QRgb* px = reinterpret_cast<QRgb*>(data->image.bits());
+            const qsizetype count = data->image.sizeInBytes() / qsizetype(sizeof(QRgb));
+            for (qsizetype i = 0; i < count; ++i) px[i] |= 0xFF000000;
+        }
+        data->findRuns();
+        slot = CachedPicture{now, mtime, std::int64_t(st.st_size), st.st_ino, std::move(data)};
     }
+    slot.checkedAt = now;
     Bitmap b;
     b.data_ = slot.data;
     b.name_ = bareName;

@@ -2,7 +2,9 @@
 // A picture loaded from a .bmp file by its bare name in the current folder
 // (the name's case need not match). A file that cannot be read raises
 // LibraryError, every time it is asked for. Decoded pictures are kept in
-// memory, keyed by file, and re-read when the file on disk changes.
+// memory by name; a kept picture's file is looked at again after 20 ms and
+// read again when it changed (so drawing a frame does not touch the disk for
+// every piece of it).
 //
 //   platform::Bitmap tile = platform::Bitmap::load("fon.bmp");
 //   canvas.copyRect({0, 0, 50, 50}, tile, {0, 0, 50, 50});

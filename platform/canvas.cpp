@@ -29,8 +29,6 @@ struct Canvas::Impl {
 
 namespace {
 
-constexpr QRgb kTealPixel = 0xFF008080;
-
 QString toQString(const std::string& s)
 {
     QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -72,16 +70,26 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap)
     hooks().record({LogKind::Draw, bitmap.fileName(), x, y, Rect{0, 0, bitmap.width(), bitmap.height()}});
     if (bitmap.isNull())
         return;
-    const QImage& src = bitmap.data()->image;
+    const Bitmap::Data& d = *bitmap.data();
+    const QImage& src = d.image;
     QImage& dst = impl_->image;
-    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
-    const int x1 = std::min(src.width(), dst.width() - x), y1 = std::min(src.height(), dst.height() - y);
+    const int y0 = std::max(0, -y), y1 = std::min(src.height(), dst.height() - y);
+    const int xMin = -x, xMax = dst.width() - x;   // visible source columns
+    if (y0 >= y1 || xMin >= src.width() || xMax <= 0)
+        return;
+    uchar* dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    const uchar* srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    // Copy the runs of non-teal pixels of each row, clipped to the canvas.
     for (int sy = y0; sy < y1; ++sy) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        QRgb* to = reinterpret_cast<QRgb*>(dst.scanLine(sy + y)) + x;
-        for (int sx = x0; sx < x1; ++sx)
-            if ((from[sx] | 0xFF000000) != kTealPixel)
-                to[sx] = from[sx] | 0xFF000000;
+        const QRgb* from = reinterpret_cast<const QRgb*>(srcBits + sy * srcStride);
+        QRgb* to = reinterpret_cast<QRgb*>(dstBits + (sy + y) * dstStride) + x;
+        for (int r = d.rowStart[sy]; r < d.rowStart[sy + 1]; r += 2) {
+            const int b = std::max(d.runs[r], xMin), e = std::min(d.runs[r + 1], xMax);
+            if (b < e)
+                std::memcpy(to + b, from + b, std::size_t(e - b) * sizeof(QRgb));
+        }
     }
 }
 
@@ -112,9 +120,12 @@ void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source
     h = std::min({h, src.height() - sy, dst.height() - dy});
     if (w <= 0 || h <= 0)
         return;
+    uchar* dstBits = dst.bits();
+    const uchar* srcBits = src.constBits();
+    const qsizetype dstStride = dst.bytesPerLine(), srcStride = src.bytesPerLine();
     for (int row = 0; row < h; ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(dy + row)) + dx,
-                    reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx, std::size_t(w) * sizeof(QRgb));
+        std::memcpy(reinterpret_cast<QRgb*>(dstBits + (dy + row) * dstStride) + dx,
+                    reinterpret_cast<const QRgb*>(srcBits + (sy + row) * srcStride) + sx, std::size_t(w) * sizeof(QRgb));
 }
 
 void Canvas::setPenColour(Colour c) { impl_->pen = c; }

@@ -1,5 +1,6 @@
 // The test hooks' state.
 #include "platform/test_hooks.h"
+#include "platform/bitmap.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ void TestHooks::reset()
     calendar_.reset();
     suppressShell_ = false;
     pushes_ = 0;
+    clearBitmapCache();   // a test may have changed folder or pictures
 }
 
 } // namespace platform

@@ -82,7 +82,7 @@ public:
     void setSuppressShell(bool s) { suppressShell_ = s; }
     bool suppressShell() const { return suppressShell_; }
 
-    // Back to the real clocks and screen, empty log and script.
+    // Back to the real clocks and screen, empty log and script, no kept pictures.
     void reset();
 
 private:

@@ -6,6 +6,9 @@
 #include "platform/font.h"
 #include "platform/library_error.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace platform;
 
 namespace {
@@ -193,12 +196,15 @@ TEST_F(CanvasTest, PictureIsFoundWhateverTheCaseOfItsNameAndReReadWhenItChanges)
 {
     writeBmp("Card_SP2.BMP", solid(2, 2, kBlue));
     EXPECT_EQ(Bitmap::load("card_sp2.bmp").pixel(0, 0).value(), kBlue);
-    // A rewritten file is read again, not served from memory.
+    // A rewritten file is read again, not served from memory, once the
+    // picture's short trust has run out.
     std::filesystem::remove("Card_SP2.BMP");
     writeBmp("card_sp2.bmp", solid(3, 2, kWhite));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const Bitmap b = Bitmap::load("card_sp2.bmp");
     EXPECT_EQ(b.width(), 3);
     EXPECT_EQ(b.pixel(0, 0).value(), kWhite);
     std::filesystem::remove("card_sp2.bmp");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_THROW(Bitmap::load("card_sp2.bmp"), LibraryError);
 }
