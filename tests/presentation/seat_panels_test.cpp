@@ -2,6 +2,7 @@
 // the big-blind selector.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -265,6 +266,34 @@ TEST_F(SeatPanels, BlindSelectorFramesTheButtonOfTheBigBlind)
         EXPECT_EQ(lines[3], (platform::Rect{x1 + 35, 317, x1 + 35, 342}));
     }
     EXPECT_EQ(scene::texts(), (std::vector<std::string>{"Big Blind"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Tournament amounts reach seven digits; the amount text holds them whole.
+TEST_F(SeatPanels, SevenDigitAmountTextIsKeptAndDrawnWhole)
+{
+    static_assert(sizeof game.seatAmountText[0] >= 8, "seven digits and the terminator");
+    scene::fullTable(3000000);
+    game.bet[5] = 1234567;
+    game.action[5] = 10;
+    std::snprintf(game.seatAmountText[5], sizeof game.seatAmountText[5], "%d", 1234567);
+    game.drawTable();
+
+    EXPECT_STREQ(game.seatAmountText[5], "1234567");
+    const int c = 3 * 185;  // seat 5: top row, column 3
+    std::vector<scene::Drawn> digits;
+    for (const scene::Drawn& d : scene::pictures("newdig3.bmp"))
+        if (d.y == 130 && d.x < c + 100) digits.push_back(d);  // not the panel's total
+    ASSERT_EQ(digits.size(), 7u);
+    EXPECT_EQ(digits[0].x, c + 48);
+    std::vector<scene::Drawn> labels;
+    for (const scene::Drawn& d : scene::pictures("bets.bmp"))
+        if (d.y == 130 && d.x == c + 11 - 3) labels.push_back(d);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].source.left, 0) << "the bet label";
 }
 
 }  // namespace
