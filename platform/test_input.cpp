@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <QWindow>
@@ -67,6 +68,14 @@ void pressKey(Form& form, const std::string& key)
 bool grabForm(Form& form, const std::string& pngPath)
 {
     return form.clientWidget()->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+Colour screenPixel(Form& form, int x, int y)
+{
+    const QImage shot = form.clientWidget()->grab().toImage();
+    if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height())
+        return {};
+    return Colour::rgb(shot.pixel(x, y) & 0xFFFFFF);
 }
 
 } // namespace platform::simulate

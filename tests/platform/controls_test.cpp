@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/form.h"
 
 #include <string>
@@ -166,4 +167,39 @@ TEST_F(ControlsTest, HidingOrShowingAControlOverTheCanvasAsksForOneRepaint)
     ListBox list{*form};
     list.setItems({"1  Pilot   4000", "2  Werner  3900"});
     EXPECT_EQ(list.items().size(), 2u);
+}
+
+TEST_F(ControlsTest, ControlsShowOverTheCanvasInTheirOwnOrTheirParentsColour)
+{
+    form->setColour(colours::green);
+    Canvas& canvas = form->canvas();
+    canvas.setBrushColour(colours::red);
+    canvas.fillRect({0, 0, canvas.width(), canvas.height()});
+    Label opaque{*form, "   "};
+    opaque.setAutoSize(false);
+    opaque.setBounds(10, 10, 40, 20);
+    Label clear{*form, "   "};
+    clear.setAutoSize(false);
+    clear.setTransparent(true);
+    clear.setBounds(60, 10, 40, 20);
+    Panel panel{*form};
+    panel.setBevels(BevelCut::None, BevelCut::None);
+    panel.setColour(colours::cream);
+    panel.setBounds(110, 10, 60, 40);
+    Label inPanel{panel, "  "};
+    inPanel.setAutoSize(false);
+    inPanel.setBounds(5, 5, 20, 10);
+    Shape frame{*form};
+    frame.setBrushColour(colours::yellow);
+    frame.setBounds(200, 10, 30, 30);
+    processEvents();
+    struct Case { int x, y; Colour expect; const char* what; };
+    const Case cases[] = {{30, 20, colours::green, "opaque label: the form's colour"},
+                          {80, 20, colours::red, "transparent label: the canvas"},
+                          {160, 40, colours::cream, "panel"},
+                          {118, 18, colours::cream, "label in a panel: the panel's colour"},
+                          {215, 25, colours::yellow, "shape"},
+                          {300, 300, colours::red, "bare canvas"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(simulate::screenPixel(*form, c.x, c.y).value(), c.expect.value()) << c.what;
 }
