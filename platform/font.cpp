@@ -20,7 +20,7 @@ constexpr std::array<FaceMapping, 9> faceTable{{
     {"MS Serif", "DejaVu Serif"},                 // fonts-dejavu-core: a screen serif
     {"Arial", "Liberation Sans"},                 // fonts-liberation
     {"Courier New", "Liberation Mono"},           // fonts-liberation
-    {"Tahoma", "DejaVu Sans"},                    // fonts-dejavu-core: a wide humanist sans
+    {"Tahoma", "DejaVu Sans Condensed"},          // fonts-dejavu-extra: a narrow humanist sans
     {"Georgia", "C059"},                          // fonts-urw-base35: a sturdy screen-friendly serif
     {"Palatino Linotype", "P052"},                // fonts-urw-base35: the Palatino design
     {"Garamond", "EB Garamond"},                  // fonts-ebgaramond

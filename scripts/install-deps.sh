@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config
           qt6-base-dev qt6-qpa-plugins libgl-dev
           libsdl2-mixer-dev
-          fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-ebgaramond
+          fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-ebgaramond
           libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()
