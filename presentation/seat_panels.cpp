@@ -30,6 +30,8 @@ constexpr const char* kTotalCaption = "                                 Total:";
 
 bool largeLayout() { return layoutOffsetX != 0; }
 
+bool isSeat(int seat) { return seat >= 0 && seat < 10; }
+
 // What a seat shows as put in: this hand's bet while bets stand, else the
 // last one; cut to the stack before the hand is over.
 int shownBet(const Game& g, int seat, bool alsoAtHandEnd)
@@ -81,7 +83,7 @@ void drawHumanLabel(Game& g)
 
 void Game::drawSeatPanel(int seat)
 {
-    if (seatEmpty[seat]) return;
+    if (!isSeat(seat) || seatEmpty[seat]) return;
     const int c = seatColumnX(seat);
     const bool top = inTopRow(seat);
     const int py = top ? 126 : 390;
@@ -122,6 +124,7 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
 
     const bool redraw = seatCode >= 100;
     const int seat = redraw ? seatCode - 100 : seatCode;
+    if (!isSeat(seat)) return;
     int n = redraw ? raisesAtLastBet[seat] : sumOf(raisesInStreet);
     if (!redraw) raisesAtLastBet[seat] = n;
 
@@ -160,7 +163,7 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
 
 void Game::drawSeatStackChips(int seat, int x, int y)
 {
-    if (!largeLayout()) return;
+    if (!largeLayout() || !isSeat(seat)) return;
     int amount = sumOf(bet) > 0 || handState == 5 ? bet[seat] : lastBet[seat];
     if (handState != 5) amount = std::min(amount, stack[seat]);
     const int rest = handOver ? stack[seat] - potParts[seat][2] : stack[seat] - amount;

@@ -6,6 +6,8 @@
 #include "engine/globals.h"
 #include "table_scene.h"
 
+#include <vector>
+
 namespace {
 
 class MoneyDisplay : public ::testing::Test {
@@ -147,6 +149,64 @@ TEST_F(MoneyDisplay, EmptySeatsCountNeitherForThePotNorTheShortStack)
 
     EXPECT_EQ(game.pot, 200);
     EXPECT_EQ(game.allInRecord[5].street, 0);
+}
+
+TEST_F(MoneyDisplay, HumansLastChipsAreDrawnTwentyNinePixelsIntoHisBox)
+{
+    scene::player(0, 1000, 40);
+    scene::player(9, 45, 40);
+    scene::clearLog();
+    game.drawTableMoney(0);
+    std::vector<scene::Drawn> digits;
+    for (const scene::Drawn& d : scene::pictures("digits.bmp"))
+        if (d.y == 517) digits.push_back(d);
+    // Seat 0's 960 and the human's 5, bottom row of a wide screen.
+    ASSERT_EQ(digits.size(), 4u);
+    EXPECT_EQ(digits[3].x, 10 + 2 * 185 + 110 + 29);
+    EXPECT_EQ(digits[3].source.left, 5 * 6);
+}
+
+TEST_F(MoneyDisplay, PlayerCountColumnOffersTheSmallerTables)
+{
+    for (int s : {0, 1, 2, 9}) scene::player(s, 1000, 40);
+    scene::clearLog();
+    game.drawTableMoney(0);
+    const auto boxes = scene::pictures("enim.bmp");
+    ASSERT_EQ(boxes.size(), 2u);  // counts 3 and 2
+    EXPECT_EQ(boxes[0].y, 35 * 7 + 90);
+    EXPECT_EQ(boxes[1].y, 35 * 8 + 90);
+    const auto marker = scene::pictures("nm_pl.bmp");
+    ASSERT_FALSE(marker.empty());
+    EXPECT_EQ(marker[0].y, 270 - 40);
+}
+
+TEST_F(MoneyDisplay, HeadsUpHasNoPlayerCountColumn)
+{
+    scene::player(0, 1000, 40);
+    scene::player(9, 1000, 40);
+    scene::clearLog();
+    game.drawTableMoney(0);
+    EXPECT_TRUE(scene::pictures("enim.bmp").empty());
+    EXPECT_TRUE(scene::pictures("nm_pl.bmp").empty());
+}
+
+TEST_F(MoneyDisplay, AmountToCallIsShownOnlyWhileTheHumanOwesChips)
+{
+    scene::player(0, 1000, 160);
+    scene::player(9, 1000, 40);
+    scene::clearLog();
+    game.drawTableMoney(0);
+    EXPECT_EQ(scene::pictures("amoun.bmp").size(), 1u);
+    std::vector<int> cells;
+    for (const scene::Drawn& d : scene::pictures("big_dig_.bmp"))
+        if (d.y == 308) cells.push_back(d.source.left / 10);
+    EXPECT_EQ(cells, (std::vector<int>{1, 2, 0}));
+
+    game.bet[9] = 160;
+    scene::clearLog();
+    game.drawTableMoney(0);
+    EXPECT_TRUE(scene::pictures("amoun.bmp").empty());
+    EXPECT_FALSE(scene::pictures("fon.bmp").empty()) << "the call box is erased";
 }
 
 }  // namespace
