@@ -185,8 +185,9 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     if (pushesAllIn(*this, seat, q, raisesInStreet[seat], 20, lvl1, true)) {
         allInPushInStreet = 1;
         seatEnteredPot[seat] += 1;
-        P = E + std::min(lvl1, stack[seat] - bet[seat]);
-        if (structure == 1) P = std::min(P, E + limitSize);
+        // Limit bets come in one size: the push keeps its flags, but bets the
+        // fixed size (a seat that cannot cover it goes all-in below).
+        P = structure == 1 ? E + limitSize : E + std::min(lvl1, stack[seat] - bet[seat]);
     }
 
     // Carrying the bet out.
@@ -332,8 +333,9 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     if (pushesAllIn(*this, seat, q, raisesBefore, 10, lvl1, structure == 3)) {
         allInPushInStreet = 1;
         seatEnteredPot[seat] += 1;
-        P = E + std::min(lvl1, stack[seat] - bet[seat]);
-        if (structure == 1) P = std::min(P, E + limitSize);
+        // Limit bets come in one size: the push keeps its flags, but bets the
+        // fixed size (a seat that cannot cover it goes all-in below).
+        P = structure == 1 ? E + limitSize : E + std::min(lvl1, stack[seat] - bet[seat]);
     }
 
     // Carrying the raise out.

@@ -218,10 +218,11 @@ TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
 }
 
 // Fault: with the shortest live stack 1..9 chips behind, a raise could put in
-// 0 chips without going all-in. It is carried out as a call.
+// 0 chips without going all-in. It is carried out as a call. (Under Limit the
+// push bets the fixed size, so a Limit raise is never one of nothing.)
 TEST_F(Sizing, RaiseOfNothingIsACall)
 {
-    for (int structure : {1, 3}) {
+    for (int structure : {2, 3}) {
         table::setUp(3, 20, structure, 1000, 3);
         game.raiseCap = 999;
         table::onStreet(1, "2c 7d Ks");
@@ -302,6 +303,40 @@ TEST_F(Sizing, LimitPushKeepsTheFixedSize)
         EXPECT_EQ(game.allInPushInStreet, 1) << "the push's flags stay";
         EXPECT_EQ(game.seatEnteredPot[0], 1);
         expectActed(0, 800);
+    }
+}
+
+// Fault: under Limit the push bet the smallest stack behind (a short human
+// with 300 behind on the turn) instead of the fixed size of 400. The push
+// keeps its flags but bets the fixed size; a seat that cannot cover it goes
+// all-in.
+TEST_F(Sizing, LimitPushOverAShortStackBetsTheFixedSize)
+{
+    struct Case {
+        int bettorStack;
+        int bet;  // the bettor's bet afterwards
+        bool allIn;
+    };
+    const Case cases[] = {
+        {5000, 4200, false},  // 1200 behind: exactly two big blinds more
+        {4000, 4000, true},   // 200 behind: all of it
+    };
+    for (int raise = 0; raise < 2; ++raise) {
+        for (const Case& c : cases) {
+            table::setUp(3, 200, 1, 5000, 3);
+            game.stack[0] = c.bettorStack;
+            game.stack[9] = 4100;
+            table::onStreet(2, "2c 7d Ks 9h");
+            for (int s : {0, 1, 9}) table::putsIn(s, 3800, 5);
+            game.pot = table::totalBets();
+            if (raise) game.computerRaise(0, 0, 0, 0, 3800);
+            else game.computerBet(0, 0, 0, 0, 3800);
+            const char* kind = raise ? "raise" : "bet";
+            EXPECT_EQ(game.bet[0], c.bet) << kind << " from " << c.bettorStack;
+            EXPECT_EQ(game.allInRecord[0].street != 0, c.allIn) << kind << " from " << c.bettorStack;
+            EXPECT_EQ(game.allInPushInStreet, 1) << "the push's flags stay";
+            expectActed(0, 3800);
+        }
     }
 }
 
