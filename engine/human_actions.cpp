@@ -244,7 +244,9 @@ int Game::humanBet(int kind, int amount, int limit)
     }
     if ((amount > limit && structure != kLimit) || amount > remaining) {
         betting::playSound("rise.wav", 1);
-        amount = remaining < limit ? remaining : limit;
+        // Under Limit the largest raise is no amount to cut to: a fixed-size
+        // raise the human cannot cover puts in all he has.
+        amount = structure == kLimit || remaining < limit ? remaining : limit;
         pause(30, kPause);
         pause(30, kPause);
         pause(10, kPause);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/computer_turn.h"
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_state.h"
@@ -270,4 +271,65 @@ TEST_F(HumanActions, AllInBetReturnsWhatWasReallyAdded)
     EXPECT_TRUE(seatAllIn(game, 9));
     EXPECT_EQ(game.handOver, 1);
     EXPECT_EQ(table::stackSum(), 5000);
+}
+
+namespace {
+
+// What the human had put in when the computer seats were first asked to
+// answer him.
+class HumanBetWatch : public opponents::LoopObserver {
+public:
+    int bet = -1;
+    bool allIn = false;
+    void loopEntered(const Game& g, int) override
+    {
+        if (bet >= 0) return;
+        bet = g.bet[9];
+        allIn = seatAllIn(g, 9);
+    }
+};
+
+}  // namespace
+
+// Fault: under Limit a raise the human could not cover was cut to the largest
+// raise, which there is the raise cap floored at a big blind: with 300
+// behind on the turn (big blind 200, cap 2) he put in 200, neither the fixed
+// 400 nor his all-in. He puts in all he has; who covers the size, the size.
+TEST(HumanLimitRaise, ShortRaiseGoesAllInAndAFullOneIsTheFixedSize)
+{
+    struct Case {
+        int stack;
+        int bet;  // the human's bet when the computer seats answer
+        bool allIn;
+    };
+    const Case cases[] = {{900, 900, true}, {1100, 1000, false}};
+    for (const Case& c : cases) {
+        table::reset();
+        seedRandomWith(1);
+        table::dealCards();
+        table::seat(6, 7300, 600);
+        table::seat(9, c.stack, 600);
+        game.structure = 1;
+        game.bigBlind = 200;
+        game.raiseCap = 2;
+        game.playersInHand = 2;
+        game.pot = 1200;
+        street = 2;
+        game.handState = 4;
+        game.humanActionCount = 3;
+        game.toAct[9] = 1;
+        game.action[6] = 1;
+        game.lastActorSeat = 6;
+        skipDelays = 1;
+        const int chips = table::stackSum();
+        HumanBetWatch watch;
+        opponents::loopObserver = &watch;
+        game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
+        opponents::loopObserver = nullptr;
+        EXPECT_EQ(watch.bet, c.bet) << "stack " << c.stack;
+        EXPECT_EQ(watch.allIn, c.allIn) << "stack " << c.stack;
+        if (game.handOver) {
+            EXPECT_EQ(table::stackSum(), chips) << "stack " << c.stack;
+        }
+    }
 }

@@ -9,39 +9,6 @@
 // down to the smallest table that shows it. They are disabled until the
 // rules they test are mended; run them with --gtest_also_run_disabled_tests.
 
-// Limit bets come in one fixed size (a big blind before the turn, two from
-// the turn on); a player who cannot cover it goes all-in. A short-stack path
-// of the betting breaks that rule (the whole-hand sweep's wider runs find it).
-// Disabled until it is mended.
-namespace {
-
-// Turn, big blind 200, raise cap 2: the human with 300 behind raises. The
-// raise is cut to the largest raise, which in Limit is the raise cap floored
-// at a big blind: he puts in 200, neither the fixed 400 nor his 300 all-in.
-TEST(LimitShortStack, DISABLED_HumanShortRaiseGoesAllIn)
-{
-    computer_table::reset(2, 7300);
-    table::seat(6, 7300, 600);
-    table::seat(9, 900, 600);
-    game.seatEmpty[0] = 1;
-    game.outOfBetting[0] = 1;
-    game.structure = 1;
-    game.bigBlind = 200;
-    game.raiseCap = 2;
-    street = 2;
-    game.handState = 4;
-    game.toAct[9] = 1;
-    game.toAct[6] = 0;
-    game.action[6] = 1;
-    skipDelays = 1;
-    seedRandomWith(1);
-    game.humanActionClick(400, 250);
-    const int put = game.bet[9] - 600;
-    EXPECT_TRUE(put == 400 || game.bet[9] == game.stack[9]) << "bet " << put;
-}
-
-}  // namespace
-
 namespace {
 
 // River: seat 8 shoved 3820 over a folded 3530, so its uncalled 290 goes
