@@ -144,7 +144,10 @@ void levelAllInBets(Game& g, bool redraw)
                 below = std::max(below, g.bet[s]);
             }
         }
-        if (holders == 1 && g.allInRecord[holder].street != kCutBack) setBet(g, holder, below, changed);
+        // Only the part of the largest all-in that no other all-in reached is
+        // taken back; a seat cut back above it leaves it whole.
+        if (holders == 1 && g.allInRecord[holder].street != kCutBack)
+            setBet(g, holder, std::min(below, g.stack[holder]), changed);
     }
 
     const int before = g.pot;

@@ -251,3 +251,30 @@ TEST_F(Settlement, BoardPlayedByThreeSplitsWithTheOddChipFromTheSmallBlind)
     EXPECT_EQ(game.stack[9], 1000);
     EXPECT_EQ(table::stackSum(), 4000);
 }
+
+// Fault: seat 8 shoved 3820 over a folded 3530, got its uncalled 290 back and
+// was marked cut back; the levelling of the remaining all-ins then lifted the
+// human, all-in for his whole 3480, to that 3530, leaving his stack at -50.
+// Nothing is lifted beyond a stack; the human loses exactly his 3480.
+TEST_F(Settlement, LevellingAfterACutBackNeverLiftsAnAllInBeyondItsStack)
+{
+    neutralCards();
+    table::holeCards(8, "As", "Ah");  // the best hand
+    table::boardCards("2c", "7d", "9h", "Js", "4c");
+    game.structure = 2;
+    game.bigBlind = 40;
+    table::folded(3, 4990, 3530);
+    table::allIn(7, 3290, 3290, 3);
+    table::allIn(8, 3820, 3820, 4);
+    table::allIn(9, 3480, 3480, 3);
+    game.playersInHand = 4;
+    game.pot = potSum();
+    const int chips = table::stackSum();
+    skipDelays = 1;
+    game.settleHand();
+    EXPECT_EQ(table::stackSum(), chips);
+    EXPECT_EQ(game.stack[3], 4990 - 3530);
+    EXPECT_EQ(game.stack[7], 0);
+    EXPECT_EQ(game.stack[9], 0);
+    EXPECT_EQ(game.stack[8], 3820 - 3530 + 3530 + 3290 + 3530 + 3480);
+}
