@@ -30,7 +30,6 @@ void TableRepaint(benchmark::State& state)
     enterRunFolder();
     platform::startApplication();
     platform::hooks().reset();
-    platform::hooks().setLogging(false);
     platform::hooks().injectTicks(0, 1000);
     platform::hooks().injectScreenSize(1280, 1024);
     TForm1 form;
@@ -39,6 +38,13 @@ void TableRepaint(benchmark::State& state)
     applyLayout({100, 70, 145, 185});
     layoutFormWidth = lastFormWidth = 1000;
     layoutFormHeight = lastFormHeight = 750;
+    // One repaint drawn with the log on, to be sure the whole table is drawn.
+    paintWindow();
+    const std::size_t drawn = platform::hooks().entries(platform::LogKind::Draw).size() +
+                              platform::hooks().entries(platform::LogKind::Copy).size();
+    state.counters["pictures"] = static_cast<double>(drawn);
+    if (drawn < 500) state.SkipWithError("the table was not drawn");
+    platform::hooks().setLogging(false);
     for (auto _ : state) {
         paintWindow();
         benchmark::ClobberMemory();

@@ -47,6 +47,15 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const Shot& shot : kShots) {
         TForm1 form;
+        // The window's start-up runs at its first showing; then the table
+        // takes the place of the start screen, as when play starts.
+        form.show();
+        platform::processEvents();
+        form.Edit1.hide();
+        form.RadioButton1.hide();
+        form.RadioButton2.hide();
+        form.Label58.hide();
+        form.setMenu(&form.MainMenu1);
         form.setBounds(0, 0, shot.width, shot.height);
         midhand::build(seed);
         applyLayout(shot.layout);
@@ -62,7 +71,6 @@ int main(int argc, char** argv)
             blindButtons[k]->setLeft(shot.layout.offX + 450 + 35 * k);
             blindButtons[k]->show();
         }
-        form.show();
         platform::processEvents();
         platform::runHandler([] { paintWindow(); });
         form.pushToScreen();
