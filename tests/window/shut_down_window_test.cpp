@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/game.h"
@@ -19,6 +20,13 @@ int draws(const std::string& picture)
 }
 
 int pauses() { return static_cast<int>(platform::hooks().entries(platform::LogKind::Pause).size()); }
+
+// Takes away the autosave a test's shut-down may have written.
+struct AutosaveCleanup {
+    explicit AutosaveCleanup(const char* file) : name(file) {}
+    ~AutosaveCleanup() { std::remove(name); }
+    const char* name;
+};
 
 }  // namespace
 
@@ -55,8 +63,9 @@ TEST(ShutDown, GuestSeesTheClosingPictureForOnePause)
 
 TEST(ShutDown, PlayerWithANameWaitsTwiceForTheAutosave)
 {
+    AutosaveCleanup cleanup("hWillemi.lft");
     WindowSession s(3);
-    s.form().Edit1.setText("Alexandra");
+    s.form().Edit1.setText("Willemina");
     s.play();
     platform::hooks().clearLog();
     s.form().close();
@@ -66,8 +75,9 @@ TEST(ShutDown, PlayerWithANameWaitsTwiceForTheAutosave)
 
 TEST(ShutDown, QuittingRightAfterAHandWasSettledDoesNotWait)
 {
+    AutosaveCleanup cleanup("hTheodor.lft");
     WindowSession s(4);
-    s.form().Edit1.setText("Alexandra");
+    s.form().Edit1.setText("Theodora");
     s.play();
     s.clickTable(200, 365);  // fold
     ASSERT_EQ(skipDelays, 1);
