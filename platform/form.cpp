@@ -2,6 +2,7 @@
 // kept canvas, the events run from the event loop at the handler boundary.
 #include "platform/form.h"
 #include "platform/application.h"
+#include "platform/files.h"
 #include "platform/detail/form_widgets.h"
 #include "platform/library_error.h"
 #include "platform/detail/menu_impl.h"
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include "platform/files.h"
 
 namespace platform {
 

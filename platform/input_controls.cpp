@@ -78,7 +78,7 @@ RadioButton::RadioButton(Parent parent, std::string caption) : Control(parent, n
     r->setText(QString::fromStdString(impl_->text));
     // A click always checks the button (a second click does not clear it).
     QObject::connect(r, &QRadioButton::clicked, [this] {
-        static_cast<QRadioButton*>(widget())->setChecked(impl_->position != 0);
+        static_cast<QRadioButton*>(widget())->setChecked(impl_->checked);
         setChecked(true);   // already checked: nothing runs
     });
 }
@@ -90,12 +90,12 @@ void RadioButton::setCaption(const std::string& c)
     impl_->text = c;
     static_cast<QRadioButton*>(widget())->setText(QString::fromStdString(c));
 }
-bool RadioButton::checked() const { return impl_->position != 0; }
+bool RadioButton::checked() const { return impl_->checked; }
 void RadioButton::setChecked(bool c)
 {
-    if (c == (impl_->position != 0))
+    if (c == impl_->checked)
         return;
-    impl_->position = c ? 1 : 0;
+    impl_->checked = c;
     auto* r = static_cast<QRadioButton*>(widget());
     r->setChecked(c);
     if (!c)
@@ -103,8 +103,8 @@ void RadioButton::setChecked(bool c)
     // Siblings in the same parent are one group, as on Windows.
     if (QWidget* parent = r->parentWidget())
         for (QObject* o : parent->children())
-            if (auto* other = dynamic_cast<RoutedRadio*>(o); other && other != r && other->d_->position) {
-                other->d_->position = 0;
+            if (auto* other = dynamic_cast<RoutedRadio*>(o); other && other != r && other->d_->checked) {
+                other->d_->checked = false;
                 other->setChecked(false);
             }
     impl_->fireClick();

@@ -110,6 +110,8 @@ void postClickAt(Form& form, int x, int y, MouseButton button = MouseButton::Lef
 void pressKey(Form& form, const std::string& key);
 // Picture of the form's client area as the screen would show it (canvas and controls).
 bool grabForm(Form& form, const std::string& pngPath);
+// The user drags the window's edge until the client area has this size.
+void resizeByUser(Form& form, int clientWidth, int clientHeight);
 // One pixel of that picture, client coordinates.
 Colour screenPixel(Form& form, int x, int y);
 } // namespace simulate

@@ -70,6 +70,14 @@ bool grabForm(Form& form, const std::string& pngPath)
     return form.clientWidget()->grab().save(QString::fromStdString(pngPath), "PNG");
 }
 
+void resizeByUser(Form& form, int clientWidth, int clientHeight)
+{
+    QWidget* top = form.clientWidget()->window();
+    const int menuBar = form.clientWidget()->y();
+    top->resize(clientWidth, clientHeight + menuBar);
+    QCoreApplication::sendPostedEvents();
+}
+
 Colour screenPixel(Form& form, int x, int y)
 {
     const QImage shot = form.clientWidget()->grab().toImage();

@@ -34,6 +34,7 @@ struct Control::Impl {
     int penWidth = 1;
     BevelShape bevelShape = BevelShape::Box;
     int minimum = 0, maximum = 10, position = 0;
+    bool checked = false;
     std::vector<std::string> items;
     std::function<void()>* onChange = nullptr;   // Edit / TrackBar
 

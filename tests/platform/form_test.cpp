@@ -267,3 +267,24 @@ TEST_F(FormTest, MissingIconRaisesTheLibraryErrorAndSettersKeepEqualValues)
     EXPECT_EQ(form.count("paint"), 1);
     EXPECT_EQ(form.count("resize"), 0);
 }
+
+TEST_F(FormTest, ResizeByTheUserKeepsWindowsOuterSizesAndRepaintsOnce)
+{
+    RecordingForm form;
+    Menu menu{form};
+    MenuItem game{menu, "Game"};
+    form.setMenu(&menu);
+    form.setBounds(0, 0, 800, 592);
+    form.show();
+    processEvents();
+    form.events.clear();
+    simulate::resizeByUser(form, 1100, 800);
+    processEvents();
+    EXPECT_EQ(form.clientWidth(), 1100);
+    EXPECT_EQ(form.clientHeight(), 800);
+    EXPECT_EQ(form.width(), 1100 + 2 * kFrameWidth);
+    EXPECT_EQ(form.height(), 800 + kTitleHeight + kFrameWidth + kMenuHeight);
+    EXPECT_EQ(form.canvas().width(), 1100);
+    EXPECT_EQ(form.canvas().height(), 800);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"resize", "paint"}));
+}
