@@ -6,6 +6,9 @@
 #include "platform/controls.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
+#include "platform/library_error.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -202,4 +205,28 @@ TEST_F(ControlsTest, ControlsShowOverTheCanvasInTheirOwnOrTheirParentsColour)
                           {300, 300, colours::red, "bare canvas"}};
     for (const Case& c : cases)
         EXPECT_EQ(simulate::screenPixel(*form, c.x, c.y).value(), c.expect.value()) << c.what;
+}
+
+TEST_F(ControlsTest, ErrorsInControlAndMenuHandlersEndThereAndShowTheirMessage)
+{
+    Button button{*form, "Restore"};
+    button.setBounds(10, 10, 60, 25);
+    Menu menu{*form};
+    MenuItem help{menu, "Help"};
+    MenuItem about{help, "About", "F1"};
+    form->setMenu(&menu);
+    Edit edit{*form};
+    edit.setBounds(300, 300, 100, 19);
+    button.OnClick = [] { throw LibraryError("Cannot open file \"knp11e.bmp\""); };
+    about.OnClick = [] { throw std::runtime_error("no page"); };
+    edit.OnChange = [] { throw LibraryError("bad name"); };
+    simulate::clickAt(*form, 20, 20);
+    simulate::pressKey(*form, "F1");
+    edit.setText("x");
+    std::vector<std::string> shown;
+    for (const LogEntry& e : hooks().entries(LogKind::MessageBox))
+        shown.push_back(e.name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Cannot open file \"knp11e.bmp\"", "no page", "bad name"}));
+    EXPECT_EQ(edit.text(), "x");
+    EXPECT_FALSE(insideHandler());
 }
