@@ -7,9 +7,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/game.h"
+#include "engine/globals.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/test_hooks.h"
+#include "presentation/table_layout.h"
 #include "tests/platform/picture_files.h"
 
 namespace {
@@ -73,6 +76,28 @@ void FullWindowEraseReadingTheFileEachTime(benchmark::State& state)
     }
 }
 BENCHMARK(FullWindowEraseReadingTheFileEachTime)->Unit(benchmark::kMillisecond);
+
+void GameEraseOfTheWholeLargeLayout(benchmark::State& state)
+{
+    // The table's own full clear, (0, 581, 0, 796) in the 1000 x 750 layout:
+    // the game cuts it into tile pieces on the 50-pixel grid itself.
+    pictures();
+    applyLayout({100, 70, 145, 185});
+    platform::hooks().setLogging(true);
+    platform::hooks().clearLog();
+    game.eraseRect(0, 581, 0, 796);
+    const std::size_t pieces = platform::hooks().entries(platform::LogKind::Copy).size();
+    platform::hooks().setLogging(false);
+    state.counters["pieces"] = double(pieces);
+    if (pieces < 280)
+        state.SkipWithError("the erase did not cover the window");
+    for (auto _ : state) {
+        game.eraseRect(0, 581, 0, 796);
+        benchmark::ClobberMemory();
+    }
+    applyLayout({0, 0, 0, 185});
+}
+BENCHMARK(GameEraseOfTheWholeLargeLayout)->Unit(benchmark::kMillisecond);
 
 void Draw53CardPictures(benchmark::State& state)
 {
