@@ -276,3 +276,20 @@ TEST(TableWindow, BlindButtonRaisesTheSliderMinimum)
     EXPECT_EQ(s.form().TrackBar1.minimum(), 100);
     EXPECT_GE(s.form().TrackBar1.position(), 100);
 }
+
+TEST(RaisePanelWindow, SliderMoveWhenTheCallTakesEveryChipIsACall)
+{
+    WindowSession s(16);
+    s.play();
+    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
+        finishHand(s);
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    ASSERT_TRUE(humanMustAct());
+    ASSERT_TRUE(s.form().TrackBar1.visible());
+    game.stack[9] = game.betLevel(0);  // matching the bet takes all he has
+    s.form().TrackBar1.setPosition(s.form().TrackBar1.position() + 500);
+    EXPECT_EQ(game.bet[9], game.stack[9]);
+    EXPECT_NE(game.allInRecord[9].street, 0);
+    EXPECT_EQ(game.handState, 5);  // the hand plays itself out
+}
