@@ -6,7 +6,6 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "presentation/bet_slider.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
 #include "presentation/pause_and_sound.h"
@@ -39,11 +38,11 @@ void forceEraseBetPanel()
 }
 
 // The lower bar and the human's plate again while he still owes chips and
-// the slider sits at the minimum.
-void redrawOwedBar(bool onlyWhileToAct)
+// the slider sits at the minimum; out of raise mode only once he has acted.
+void redrawOwedBar(bool onlyOnceActed)
 {
     if (game.betLevel(0) > game.bet[9] && betSliderPosition() <= game.bigBlind
-        && (!onlyWhileToAct || !game.toAct[9])) {
+        && (!onlyOnceActed || !game.toAct[9])) {
         game.drawImage(728, 151, 326, 0);
         game.drawImage(745, 2 * seatSpacing + 1, 391, 0);
     }
