@@ -1,10 +1,9 @@
 // The bet slider's change handling and the four big-blind buttons.
 #include "presentation/bet_slider.h"
 
-#include <cstdio>
-
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/raise_panel.h"
 #include "presentation/slider_rounding.h"
 #include "presentation/window_access.h"
 #include "sdimain.h"
@@ -26,12 +25,7 @@ void betSliderMoved()
     if (spriteFrame == 9) return;
     const int amount = roundedBetSliderAmount();
     game.drawImage(734, 337, 324, 0);
-    if (betSliderShown()) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", amount);
-        if (amount > 99999) game.drawText(391, 322, text, 14, -3, 2);
-        else game.drawText(393, 325, text, 14, -1, 2);
-    }
+    if (betSliderShown()) writeAmountBoxValue(amount);
     tableUpdateState = 1;
     if (game.lastComputerAction == -10) return;
     if (game.handState == 1) game.endPreflop();

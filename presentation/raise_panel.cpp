@@ -14,6 +14,14 @@
 
 int pendingRaise = 0;
 
+void writeAmountBoxValue(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    if (value > 99999) game.drawText(391, 322, text, 14, -3, 2);
+    else game.drawText(393, 325, text, 14, -1, 2);
+}
+
 namespace {
 
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -63,15 +71,6 @@ void drawAnswerButton(Game& g)
     for (int s = 0; s < 9; ++s)
         if (g.action[s] >= 10 || (hasAllIn(g, s) && g.outOfBetting[s] && level > g.bet[9])) call = true;
     g.drawImage(call ? 763 : 769, 250, 200, 0);
-}
-
-// The value written on the amount box: larger amounts in a smaller size.
-void writeAmountBoxValue(Game& g, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    if (value > 99999) g.drawText(391, 322, text, 14, -3, 2);
-    else g.drawText(393, 325, text, 14, -1, 2);
 }
 
 int chipButtonAmount(int x, int p)
@@ -192,7 +191,7 @@ int Game::raisePanelClick(int state, int x, int p)
                                         : pendingRaise > 999  ? s2 + 50
                                                               : s2 + 52;
                     drawNumber(pendingRaise, rise ? 7720 : 772, digitsX, 394, 7);
-                    writeAmountBoxValue(*this, pendingRaise);
+                    writeAmountBoxValue(pendingRaise);
                 }
             }
             if (tableUpdateState != 1 && panelStructure) moveBetSliderQuietly(pendingRaise);

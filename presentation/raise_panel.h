@@ -4,3 +4,6 @@
 // match; 0 when none. The panel's buttons and the bet slider set it, the OK
 // button consumes it.
 extern int pendingRaise;
+
+// Writes an amount on the bet panel's amount box (larger amounts smaller).
+void writeAmountBoxValue(int value);

@@ -51,6 +51,15 @@ bool finishHand(WindowSession& s)
     return game.handState == 5;
 }
 
+// Plays hands out until the human has to act with the bet panel drawn.
+void waitForHumansTurn(WindowSession& s)
+{
+    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
+        finishHand(s);
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+}
+
 void chooseStructure(WindowSession& s, int structure)
 {
     const int rows[] = {kLimitBoxRow, kPotLimitBoxRow, kNoLimitBoxRow};
@@ -135,10 +144,7 @@ TEST_P(RaisePanelWindow, PotButtonThenOkRaisesByThePot)
     WindowSession s(7);
     s.play();
     chooseStructure(s, GetParam());
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        finishHand(s);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
+    waitForHumansTurn(s);
     ASSERT_TRUE(humanMustAct());
     s.clickTable(kRaiseX, kRaiseRow);
     ASSERT_TRUE(raiseMode());
@@ -162,10 +168,7 @@ TEST(RaisePanelWindow, SliderMoveOpensThePanelWithItsRoundedAmount)
 {
     WindowSession s(8);
     s.play();
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        finishHand(s);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
+    waitForHumansTurn(s);
     ASSERT_TRUE(humanMustAct());
     ASSERT_TRUE(s.form().TrackBar1.visible());
     s.form().TrackBar1.setPosition(2345);
@@ -281,10 +284,7 @@ TEST(RaisePanelWindow, SliderMoveWhenTheCallTakesEveryChipIsACall)
 {
     WindowSession s(16);
     s.play();
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        finishHand(s);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
+    waitForHumansTurn(s);
     ASSERT_TRUE(humanMustAct());
     ASSERT_TRUE(s.form().TrackBar1.visible());
     game.stack[9] = game.betLevel(0);  // matching the bet takes all he has
