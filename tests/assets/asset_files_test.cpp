@@ -232,6 +232,49 @@ TEST(AssetFiles, ClickablePicturesArePaintedUnderTheirClickRegions) {
             ASSERT_EQ(start.at(x, y), static_cast<uint32_t>(assets::kTeal)) << x << "," << y;
 }
 
+// A character picture lies wholly in the rows its seat keeps to itself, in
+// both rows of seats, and each cell carries its face and a light name.
+TEST(AssetFiles, PortraitsKeepClearOfTheCardsAndChipsAroundThem) {
+    using namespace assets::geo;
+    const Bitmap bmp = readBmp("names1.bmp");
+    ASSERT_EQ(bmp.height, kPortraitRows);
+    EXPECT_LE(kPortraitBottomRowY + bmp.height, kFoldedCardsEraseTop);
+    EXPECT_LE(kPortraitTopRowY + bmp.height, kTopStackEraseTop);
+    EXPECT_GE(kPortraitTopRowY, kTopCardsEraseEnd);
+    EXPECT_GE(bmp.height, 8) << "too low for a readable name";
+    const auto light = [](uint32_t c) { return (c >> 16 & 0xff) > 200 && (c >> 8 & 0xff) > 200 && (c & 0xff) > 200; };
+    for (int cell = 0; cell < 13 && bmp.width == 37 * 13; ++cell) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        int faceColours = 0, nameInk = 0;
+        std::set<uint32_t> face;
+        for (int y = 0; y < bmp.height; ++y) {
+            for (int x = 0; x < bmp.height; ++x) face.insert(bmp.at(37 * cell + x, y));
+            for (int x = bmp.height; x < 37; ++x) nameInk += light(bmp.at(37 * cell + x, y));
+        }
+        faceColours = static_cast<int>(face.size());
+        EXPECT_GT(faceColours, 8) << "no face at the left end";
+        EXPECT_GE(nameInk, 4) << "no name beside the face";
+    }
+}
+
+// The slider control lies over the bet panel's top band with its own groove
+// and ticks; under it, where the game writes the quick amounts, the band is
+// one clear light surface with no line of its own.
+TEST(AssetFiles, BetPanelBandIsClearUnderTheQuickAmounts) {
+    using namespace assets::geo;
+    const Bitmap bmp = readBmp("bet4_.bmp");
+    ASSERT_EQ(bmp.width, 290);
+    const Box clear = local({kQuickAmounts.x0, kSliderTrack.y0, kQuickAmounts.x1,
+                             kSliderTrack.y0 + kSliderControlHeight - 1},
+                            kBetPanelAt);
+    for (int y = clear.y0; y <= clear.y1; ++y)
+        for (int x = clear.x0; x <= clear.x1; ++x) {
+            const uint32_t c = bmp.at(x, y);
+            const int luma = (299 * (c >> 16 & 0xff) + 587 * (c >> 8 & 0xff) + 114 * (c & 0xff)) / 1000;
+            ASSERT_GE(luma, 180) << x << "," << y << " is drawn on";
+        }
+}
+
 TEST(AssetFiles, SoundsAreShortClean16BitPcm) {
     for (const AssetSpec& a : assets::kAssets) {
         if (a.kind != Kind::Sound) continue;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "geometry.h"
+
 namespace assets {
 
 enum class Kind { Picture, Strip, Tile, GaugeBar, Icon, Sound };
@@ -122,7 +124,7 @@ inline constexpr std::array kAssets = {
     strip("newdig1.bmp", 7720, 6, 10, 14),
     strip("big_dig_.bmp", 773, 10, 10, 20),
     strip("bets.bmp", 776, 37, 7, 14),
-    strip("names1.bmp", 777, 37, 13, 16),
+    strip("names1.bmp", 777, 37, 13, geo::kPortraitRows),
     strip("combin.bmp", 778, 100, 9, 16),
     special("fon.bmp", 779, Kind::Tile, 50, 50),
 

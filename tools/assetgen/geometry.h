@@ -27,6 +27,9 @@ constexpr Box local(Box b, Point origin) {
 inline constexpr Point kBetPanelAt{151, 176};
 inline constexpr Box kSliderTrack{193, 178, 393, 188};   // the slider control lies here
 inline constexpr Box kQuickBar{191, 181, 395, 188};
+// The slider control is 24 rows high from its top: its groove and ticks reach
+// down over the quick amounts, so the picture keeps that band clear.
+inline constexpr int kSliderControlHeight = 24;
 inline constexpr Box kTimesTwo{156, 189, 167, 202};
 inline constexpr Box kTimesFour{168, 189, 182, 202};
 inline constexpr Box kTimesEight{183, 189, 199, 202};
@@ -70,6 +73,23 @@ inline constexpr Point kGaugeAt{741, 377};
 inline constexpr Box kSpeedUp{747, 378, 778, 396};       // rows 370..399
 inline constexpr Box kGaugeSlot{758, 397, 766, 501};
 inline constexpr Box kSpeedDown{747, 503, 778, 532};     // rows 501..533
+
+// ---- Character pictures ("names1.bmp" cells at (c + 39, 109) above a top-row
+// seat's plate and (c + 39, 417) below a bottom-row one). -------------------
+// A seat keeps the rows between its own pictures to itself: below a bottom-row
+// portrait a folded seat's cards are erased from row 426 (and drawn from 431,
+// their first painted row 434); below a top-row one the larger layouts erase
+// the stack chips from row 120; above it the top-row cards are erased down to
+// row 102.
+inline constexpr int kPortraitTopRowY = 109;
+inline constexpr int kPortraitBottomRowY = 417;
+inline constexpr int kFoldedCardsEraseTop = 426;
+inline constexpr int kTopStackEraseTop = 120;
+inline constexpr int kTopCardsEraseEnd = 103;  // first row the erase leaves
+inline constexpr int kPortraitRows =
+    kFoldedCardsEraseTop - kPortraitBottomRowY < kTopStackEraseTop - kPortraitTopRowY
+        ? kFoldedCardsEraseTop - kPortraitBottomRowY
+        : kTopStackEraseTop - kPortraitTopRowY;
 
 // ---- Sound icon (narrow screens: clicks x 694..736, rows 332..379). ---------
 inline constexpr Point kSoundIconNarrowAt{695, 341};

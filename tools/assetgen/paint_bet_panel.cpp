@@ -5,6 +5,7 @@
 #include "painters.h"
 
 #include <QLinearGradient>
+#include <utility>
 
 namespace assets {
 namespace {
@@ -57,17 +58,21 @@ QImage betPanel() {
     // pot and all-in buttons.
     const QRectF band(2.5, 1.5, 285, 27);
     plate(p, band, ink::panelTop, ink::panelBottom, 4, ink::plateEdge, 0.8);
-    const QRectF track = toRect(kQuickBar).translated(-o);
-    QLinearGradient tg(track.topLeft(), track.topRight());
-    tg.setColorAt(0, QColor(120, 170, 110));
-    tg.setColorAt(1, QColor(210, 90, 60));
-    p.setPen(QPen(QColor(90, 70, 50), 0.8));
-    p.setBrush(tg);
-    p.drawRoundedRect(QRectF(track.left(), track.top() + 1.5, track.width(), 3.5), 1.5, 1.5);
+    // The quick-size bar itself is the slider control laid over the band, with
+    // its own groove; the band stays clear under it, so the quick amounts the
+    // game writes below the groove read clean.
     const QFont small = font(Face::SansNarrow, 10, true);
-    button(p, localRect(kTimesTwo, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5), kSmallButton, "x2", small, Qt::white, 3);
-    button(p, localRect(kTimesFour, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5), kSmallButton, "x4", small, Qt::white, 3);
-    button(p, localRect(kTimesEight, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5), kSmallButton, "x8", small, Qt::white, 3);
+    // The multiples' buttons are narrow: their captions get the whole face of
+    // the button, in one size for the three.
+    QFont multiples = font(Face::Condensed, 10, true);
+    for (const char* caption : {"x2", "x4", "x8"}) multiples = fitted(multiples, caption, kTimesTwo.w() - 1);
+    const std::pair<Box, const char*> timesButtons[3] = {
+        {kTimesTwo, "x2"}, {kTimesFour, "x4"}, {kTimesEight, "x8"}};
+    for (const auto& [box, caption] : timesButtons) {
+        const QRectF r = localRect(box, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5);
+        button(p, r, kSmallButton, "", small, Qt::white, 3);
+        text(p, r.adjusted(-1, 0, 1, 0), caption, multiples, Qt::white, Qt::AlignCenter, QColor(0, 0, 0, 150));
+    }
     button(p, localRect(kPotButton, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5), QColor(40, 100, 60), "Pot", small, Qt::white, 3);
     button(p, localRect(kAllInButton, kBetPanelAt).adjusted(0.5, 0.5, -0.5, -0.5), kRaiseRed, "All in", small, Qt::white, 3);
 

@@ -9,8 +9,9 @@ namespace assets {
 
 QFont font(Face face, double pixels, bool bold, bool italic) {
     static const char* families[] = {"Liberation Sans", "Liberation Sans Narrow",
-                                     "Liberation Serif", "Liberation Mono"};
+                                     "Liberation Serif", "Liberation Mono", "DejaVu Sans"};
     QFont f(families[static_cast<int>(face)]);
+    if (face == Face::Condensed) f.setStretch(QFont::Condensed);
     f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     f.setBold(bold);
     f.setItalic(italic);
@@ -113,6 +114,13 @@ QFont fitted(QFont f, const QString& s, double width) {
     while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(s) > width)
         f.setPixelSize(f.pixelSize() - 1);
     return f;
+}
+
+QFont tightened(QFont f, const QString& s, double width) {
+    for (double spacing = -0.25; spacing >= -1.0 && QFontMetricsF(f).horizontalAdvance(s) > width;
+         spacing -= 0.25)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return fitted(f, s, width);
 }
 
 QPainterPath suitPath(int suit) {

@@ -15,8 +15,9 @@
 
 namespace assets {
 
-// Faces installed with Debian's fonts-liberation and fonts-dejavu-core.
-enum class Face { Sans, SansNarrow, Serif, Mono };
+// Faces installed with Debian's fonts-liberation and fonts-dejavu-core;
+// Condensed (DejaVu Sans Condensed) keeps its shapes at the smallest sizes.
+enum class Face { Sans, SansNarrow, Serif, Mono, Condensed };
 QFont font(Face face, double pixels, bool bold = true, bool italic = false);
 
 // A fresh, fully transparent drawing surface.
@@ -44,6 +45,9 @@ void text(QPainter& p, QRectF r, const QString& s, const QFont& f, QColor ink,
           int align = Qt::AlignCenter, QColor shadow = Qt::transparent);
 // Shrinks the font until the text fits the width.
 QFont fitted(QFont f, const QString& s, double width);
+// Tightens the letters by up to a pixel each before shrinking the font: small
+// captions keep their size.
+QFont tightened(QFont f, const QString& s, double width);
 
 // Suit symbols, 0 spades, 1 clubs, 2 diamonds, 3 hearts, in a unit square.
 QPainterPath suitPath(int suit);

@@ -70,77 +70,78 @@ const Look kLooks[13] = {
     {"Player", QColor(200, 200, 200), QColor(120, 120, 120), QColor(80, 80, 80), 0, false, false},
 };
 
+// A face small enough for the name plate: r is the radius of the head. The
+// features are kept to whole pixels where possible, so they stay sharp.
 void paintFace(QPainter& p, QPointF c, double r, const Look& look) {
     p.save();
     p.setPen(Qt::NoPen);
     if (look.hairStyle == 1) {  // long hair falls behind the face
         p.setBrush(look.hair);
-        p.drawRoundedRect(QRectF(c.x() - r * 1.05, c.y() - r * 0.95, r * 2.1, r * 2.0), r * 0.6,
-                          r * 0.6);
+        p.drawRoundedRect(QRectF(c.x() - r * 1.0, c.y() - r * 0.95, r * 2.0, r * 1.95), r * 0.7,
+                          r * 0.7);
     }
     p.setBrush(look.skin);
-    p.setPen(QPen(look.skin.darker(170), 0.6));
-    p.drawEllipse(c, r * 0.82, r * 0.95);
-    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, r * 0.8, r * 0.95);
     p.setBrush(look.hair);
     switch (look.hairStyle) {
     case 0:
     case 1:
-        p.drawChord(QRectF(c.x() - r * 0.86, c.y() - r * 1.02, r * 1.72, r * 1.3), 0, 180 * 16);
+        p.drawChord(QRectF(c.x() - r * 0.84, c.y() - r * 1.0, r * 1.68, r * 1.1), 0, 180 * 16);
         break;
     case 3: {  // hat with a brim
-        const QColor hat = look.badge.lighter(150);
-        p.setBrush(hat);
-        p.drawRect(QRectF(c.x() - r * 1.05, c.y() - r * 0.55, r * 2.1, r * 0.22));
-        p.drawRoundedRect(QRectF(c.x() - r * 0.62, c.y() - r * 1.1, r * 1.24, r * 0.65), 1, 1);
+        p.setBrush(look.badge.lighter(170));
+        p.drawRect(QRectF(c.x() - r * 1.0, c.y() - r * 0.45, r * 2.0, r * 0.3));
+        p.drawRect(QRectF(c.x() - r * 0.6, c.y() - r * 1.05, r * 1.2, r * 0.65));
         break;
     }
     case 4:  // curly or quiffed
         for (int k = -1; k <= 1; ++k)
-            p.drawEllipse(QPointF(c.x() + k * r * 0.5, c.y() - r * 0.78), r * 0.42, r * 0.34);
+            p.drawEllipse(QPointF(c.x() + k * r * 0.5, c.y() - r * 0.72), r * 0.42, r * 0.36);
         break;
     default:
         break;  // bald
     }
     if (look.beard) {
         p.setBrush(look.hair);
-        p.drawChord(QRectF(c.x() - r * 0.72, c.y() - r * 0.2, r * 1.44, r * 1.12), 180 * 16, 180 * 16);
-        p.setBrush(look.skin);
-        p.drawEllipse(QPointF(c.x(), c.y() + r * 0.35), r * 0.26, r * 0.14);
+        p.drawChord(QRectF(c.x() - r * 0.75, c.y() - r * 0.1, r * 1.5, r * 1.05), 180 * 16, 180 * 16);
     }
-    p.setBrush(QColor(30, 24, 20));
-    p.drawEllipse(QPointF(c.x() - r * 0.32, c.y() - r * 0.05), r * 0.12, r * 0.12);
-    p.drawEllipse(QPointF(c.x() + r * 0.32, c.y() - r * 0.05), r * 0.12, r * 0.12);
+    const QColor eye(24, 18, 14);
+    p.setBrush(eye);
+    p.drawRect(QRectF(c.x() - r * 0.45, c.y() - r * 0.05, r * 0.3, r * 0.3));
+    p.drawRect(QRectF(c.x() + r * 0.15, c.y() - r * 0.05, r * 0.3, r * 0.3));
     if (look.glasses) {
-        p.setPen(QPen(QColor(20, 20, 20), 0.6));
+        p.setPen(QPen(QColor(20, 20, 20), 0.5));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(c.x() - r * 0.32, c.y() - r * 0.05), r * 0.26, r * 0.22);
-        p.drawEllipse(QPointF(c.x() + r * 0.32, c.y() - r * 0.05), r * 0.26, r * 0.22);
+        p.drawLine(QPointF(c.x() - r * 0.7, c.y() + r * 0.1), QPointF(c.x() + r * 0.7, c.y() + r * 0.1));
     }
     p.restore();
 }
 
-// Character cells: a small badge with the face and the name beside it.
+// Character cells: a compact name plate, a round medallion with the face at
+// its left end and the name beside it. The plate is only as high as the rows
+// a seat keeps to itself: below it the folded seat's cards are erased and
+// drawn, above the top row's plate the stack chips of the larger layouts.
 QImage portraits(const AssetSpec& asset) {
     QImage img(asset.width, asset.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(ink::felt);
     QPainter p(&img);
     prepare(p);
+    const double h = asset.height;
     for (int i = 0; i < asset.cellCount; ++i) {
         const Look& look = kLooks[i];
-        const QRectF cell(i * asset.cellWidth, 0, asset.cellWidth, asset.height);
+        const QRectF cell(i * asset.cellWidth, 0, asset.cellWidth, h);
         const QRectF badge = cell.adjusted(0.5, 0.5, -0.5, -0.5);
-        plate(p, badge, look.badge.lighter(125), look.badge.darker(140), 3, look.badge.darker(220), 0.8);
-        const double r = 6.2;
-        const QPointF c(cell.left() + 7.5, cell.center().y() + 0.3);
+        plate(p, badge, look.badge.darker(105), look.badge.darker(170), h / 2 - 0.5,
+              look.badge.darker(260), 0.8);
+        const QPointF c(cell.left() + h / 2, h / 2);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 60));
-        p.drawEllipse(c, r + 0.6, r + 0.6);
-        paintFace(p, c, r, look);
-        const QRectF nameBox(cell.left() + 14.5, cell.top(), cell.width() - 15, cell.height());
+        p.setBrush(QColor(255, 244, 214));
+        p.drawEllipse(c, h / 2 - 0.6, h / 2 - 0.6);
+        paintFace(p, c, h / 2 - 1.2, look);
+        const QRectF nameBox(cell.left() + h + 0.5, cell.top(), cell.width() - h - 2.0, h);
         const QString name = i == 12 ? QString("?") : QString(look.name);
-        QFont f = fitted(font(Face::SansNarrow, 10, true), name, nameBox.width());
-        text(p, nameBox, name, f, Qt::white, Qt::AlignCenter, QColor(0, 0, 0, 160));
+        const QFont f = tightened(font(Face::Condensed, h, true), name, nameBox.width());
+        text(p, nameBox.translated(0, 0.5), name, f, Qt::white, Qt::AlignCenter);
     }
     p.end();
     return flatten(img, ink::felt, false);
