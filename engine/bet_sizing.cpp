@@ -100,6 +100,16 @@ static bool pushesAllIn(const Game& g, int seat, int q, int raisesBefore, int L,
     return trap || g.bet[seat] / behind > 2 || (potClause && g.pot / behind > 4);
 }
 
+// Whether going all-in keeps within what the structure lets one bet add over
+// the level: the fixed size under Limit, the largest raise under Pot Limit.
+static bool allInWithinStructure(const Game& g, int seat, int level, int limitSize, int max)
+{
+    const int increment = g.stack[seat] - level;
+    if (g.structure == 1) return increment <= limitSize;
+    if (g.structure == 2) return increment <= max;
+    return true;
+}
+
 // After the amount bands: never above the Pot Limit maximum, and never more
 // than the seat has.
 static int clampPlan(const Game& g, int seat, int P, int E, int max, int level)
@@ -204,8 +214,10 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     lastRaiseAmount = a;
     actionPause(*this, 7);
 
+    // A short remainder goes in too, unless that would take the bet beyond
+    // the structure's size.
     const int behind = stack[seat] - bet[seat];
-    if (behind > 0 && behind < 2 * BB) {
+    if (behind > 0 && behind < 2 * BB && allInWithinStructure(*this, seat, level, limitSize, max)) {
         P += behind;
         a = ((P - E) / 10) * 10;
         lastRaiseAmount = a;
@@ -350,8 +362,10 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     bet[seat] = level + a;
     lastRaiseAmount = a;
 
+    // A short remainder goes in too, unless that would take the bet beyond
+    // the structure's size.
     const int behind = stack[seat] - bet[seat];
-    if (behind > 0 && behind < 2 * BB) {
+    if (behind > 0 && behind < 2 * BB && allInWithinStructure(*this, seat, level, limitSize, max)) {
         P += behind;
         a = ((P - E) / 10) * 10;
         lastRaiseAmount = a;
@@ -377,9 +391,10 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
 
     writeAmount(*this, seat, a);
     drawLabelPlate(*this, x, y);
-    if (mode == 1) {
-        // The short-stack raise always goes all-in; the amount text keeps the
-        // amount written above.
+    if (mode == 1 && allInWithinStructure(*this, seat, level, limitSize, max)) {
+        // The short-stack raise goes all-in (under Limit and Pot Limit while
+        // that stays within the size); the amount text keeps the amount
+        // written above.
         P += stack[seat] - bet[seat];
         a = ((P - E) / 10) * 10;
         lastRaiseAmount = a;

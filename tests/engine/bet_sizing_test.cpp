@@ -340,6 +340,41 @@ TEST_F(Sizing, LimitPushOverAShortStackBetsTheFixedSize)
     }
 }
 
+// Fault: a bet leaving less than two big blinds behind goes all-in, which
+// under Limit took it beyond the fixed size (a turn bet of 400 with 700
+// behind became 700) and under Pot Limit beyond the pot. There the seat bets
+// the size and keeps the rest; the short-stack raise is held the same way.
+TEST_F(Sizing, ShortRemainderStaysWithinTheStructuresSize)
+{
+    struct Case {
+        const char* what;
+        int structure, street, bettorStack, bets, mode;  // mode -1: an opening bet
+        int bet;  // the bettor's bet afterwards, short of its stack
+    };
+    const Case cases[] = {
+        {"Limit bet on the turn", 1, 2, 4000, 3300, -1, 3700},
+        {"Limit raise on the turn", 1, 2, 4000, 3300, 0, 3700},
+        {"Limit short-stack raise before the flop", 1, 0, 1150, 800, 1, 1000},
+        {"Pot Limit bet of the pot", 2, 1, 4300, 1000, -1, 4000},
+    };
+    for (const Case& c : cases) {
+        table::setUp(3, 200, c.structure, 5000, 5);
+        game.stack[0] = c.bettorStack;
+        if (c.street == 0) table::onStreet(0);
+        else table::onStreet(c.street, c.street == 1 ? "2c 7d Ks" : "2c 7d Ks 9h");
+        for (int s : {0, 1, 9}) table::putsIn(s, c.bets, 5);
+        game.pot = table::totalBets();
+        game.streetStartLevel = c.bets;
+        game.plannedBetEarly[0] = game.plannedBetLate[0] = c.bets + 10000;
+        if (c.mode < 0) game.computerBet(0, 0, 0, 0, c.bets);
+        else game.computerRaise(0, 0, 0, c.mode, c.bets);
+        EXPECT_EQ(game.bet[0], c.bet) << c.what;
+        EXPECT_EQ(game.allInRecord[0].street, 0) << c.what;
+        EXPECT_EQ(game.outOfBetting[0], 0) << c.what;
+        expectActed(0, c.bets);
+    }
+}
+
 // Fault: BB x avg x 15 / init and its kind overflowed 32 bits at tournament
 // blinds, which let a huge product wrap and open the random sizing.
 TEST_F(Sizing, TournamentBlindsDoNotOverflowTheSizing)
