@@ -8,6 +8,7 @@
 void optionsScreenClick(int, int) { }
 void applyTournamentBlindLevel() { }
 void endLostTournament() { }
+void fillLobbyTables() { }
 
 // Menu commands whose screens come later: they do nothing until then.
 #include "sdimain.h"

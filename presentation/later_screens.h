@@ -1,6 +1,7 @@
 #pragma once
 
-// Screens and tournament steps the click dispatcher hands clicks to.
+// Screens and tournament steps that the window hands over to: the options
+// screen and the tournament's blind levels, end and lobby.
 
 // A click on the options screen, in window pixels, row = y + 10.
 void optionsScreenClick(int x, int row);
@@ -8,3 +9,6 @@ void optionsScreenClick(int x, int row);
 void applyTournamentBlindLevel();
 // The human has no chips left in a tournament: it ends, lost.
 void endLostTournament();
+// Start-up: the lobby's geometry into the game and its lookup tables of
+// name, chip, title, header and frame components.
+void fillLobbyTables();

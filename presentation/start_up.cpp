@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "presentation/autosave_name.h"
 #include "presentation/click_dispatcher.h"
+#include "presentation/later_screens.h"
 #include "presentation/start_up.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
@@ -73,6 +74,7 @@ void TForm1::FormActivate()
     std::strcpy(playerNameLong, "Guest");
     gameStarted = 0;
     tournamentStartTime = static_cast<int>(platform::calendarSeconds());
+    fillLobbyTables();
     gameSpeed = 0;
     centreImageShown = 999;
     game.setDefaults();
