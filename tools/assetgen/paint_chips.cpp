@@ -22,39 +22,40 @@ int denominationOf(std::string_view file) {
 }
 
 // A chip lying flat, seen from a low angle: an elliptic face over its edge.
+// Piles overlap the chips a few pixels apart, so only the left end of every
+// chip but the last shows: that end is kept plain (body and outline), the
+// edge inserts sit on the front of the edge and the face carries one ring.
 void paintFlatDisc(QPainter& p, QRectF face, double thickness, QColor body, QColor stripe,
                    bool stripes) {
     const QRectF lower = face.translated(0, thickness);
-    p.setPen(Qt::NoPen);
-    p.setBrush(body.darker(150));
-    p.drawEllipse(lower);
-    p.drawRect(QRectF(face.left(), face.center().y(), face.width(), thickness));
+    const QColor side = body.darker(145);
+    p.setPen(QPen(body.darker(230), 0.7));
+    p.setBrush(side);
+    QPainterPath edge;
+    edge.addEllipse(lower);
+    edge.addRect(QRectF(face.left(), face.center().y(), face.width(), thickness));
+    p.drawPath(edge.simplified());
     if (stripes) {
-        // Edge stripes on the visible side.
+        // Edge inserts on the front of the edge, clear of the left end.
+        p.setPen(Qt::NoPen);
         p.setBrush(stripe);
-        for (int k = 0; k < 3; ++k) {
-            const double a = (0.2 + 0.3 * k) * M_PI;
-            const double x = face.center().x() - std::cos(a) * face.width() / 2;
-            p.drawRect(QRectF(x - 1.1, face.center().y() + 0.4, 2.2,
-                              thickness + face.height() / 2 * std::sin(a) - 0.6));
+        for (double at : {0.3, 0.55, 0.8}) {
+            const double x = face.left() + face.width() * at;
+            p.drawRect(QRectF(x - 0.8, face.center().y() + 1.0, 1.6, thickness + face.height() / 2 - 1.6));
         }
     }
     QLinearGradient g(face.topLeft(), face.bottomLeft());
-    g.setColorAt(0, body.lighter(130));
+    g.setColorAt(0, body.lighter(135));
     g.setColorAt(1, body);
     p.setBrush(g);
-    p.setPen(QPen(body.darker(200), 0.7));
+    p.setPen(QPen(body.darker(210), 0.7));
     p.drawEllipse(face);
     if (stripes) {
-        // Notches on the rim of the face and an inner ring.
-        p.setPen(QPen(stripe, std::max(1.2, face.height() / 4)));
-        const QRectF rim = face.adjusted(0.9, 0.6, -0.9, -0.6);
-        for (int k = 0; k < 6; ++k)
-            p.drawArc(rim, (k * 60 + 15) * 16, 18 * 16);
-        p.setPen(QPen(stripe.darker(110), 0.6));
+        // An inlaid ring on the face, in the insert colour.
+        p.setPen(QPen(stripe, 0.9));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(face.adjusted(face.width() * 0.27, face.height() * 0.27,
-                                    -face.width() * 0.27, -face.height() * 0.27));
+        p.drawEllipse(face.adjusted(face.width() * 0.2, face.height() * 0.22, -face.width() * 0.2,
+                                    -face.height() * 0.22));
     }
 }
 
@@ -67,7 +68,7 @@ QImage drawChip(int value, double scale) {
     QPainter p(&img);
     prepare(p);
     p.scale(scale, scale);
-    paintFlatDisc(p, QRectF(0.6, 0.6, kChipWidth - 1.2, 8.0), 3.0, s.body, s.stripe, true);
+    paintFlatDisc(p, QRectF(0.5, 0.3, kChipWidth - 1.0, 7.6), 3.4, s.body, s.stripe, true);
     p.end();
     return img;
 }
