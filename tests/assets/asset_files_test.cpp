@@ -275,6 +275,24 @@ TEST(AssetFiles, BetPanelBandIsClearUnderTheQuickAmounts) {
         }
 }
 
+// The sound icon keeps to the columns a wide window shows of it.
+TEST(AssetFiles, SoundIconsStayInsideTheWideWindow) {
+    for (std::string_view file : {"grobel.bmp", "grobelof.bmp"}) {
+        SCOPED_TRACE(std::string(file));
+        const Bitmap bmp = readBmp(file);
+        int drawn = 0;
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x) {
+                const bool seeThrough = bmp.at(x, y) == static_cast<uint32_t>(assets::kTeal);
+                if (x >= assets::geo::kSoundIconSeenColumns) {
+                    ASSERT_TRUE(seeThrough) << x << "," << y;
+                }
+                drawn += !seeThrough;
+            }
+        EXPECT_GT(drawn, 600);  // a disc of about 33 pixels
+    }
+}
+
 TEST(AssetFiles, SoundsAreShortClean16BitPcm) {
     for (const AssetSpec& a : assets::kAssets) {
         if (a.kind != Kind::Sound) continue;

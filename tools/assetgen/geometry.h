@@ -93,6 +93,9 @@ inline constexpr int kPortraitRows =
 
 // ---- Sound icon (narrow screens: clicks x 694..736, rows 332..379). ---------
 inline constexpr Point kSoundIconNarrowAt{695, 341};
+// On wide screens the icon stands 45 pixels left of the window's outer right
+// edge, of which the frame takes some: only its first columns are seen.
+inline constexpr int kSoundIconSeenColumns = 36;
 
 // ---- Player-count buttons ("enim.bmp" at (747, 35i + 90)) and the number at
 // (767, 35i + 99); clicks x 738..787.

@@ -25,10 +25,16 @@ void darkPlate(QPainter& p, QRectF r, double radius = 5) {
     plate(p, r, QColor(46, 52, 48), QColor(20, 24, 22), radius, ink::goldDark, 1.0);
 }
 
+// The loudspeaker disc stands in the left 36 columns of its picture: on wide
+// screens the game draws it 45 pixels from the window's right edge, which
+// the window frame narrows further.
 QImage soundIcon(bool on) {
     QImage img = blank(40, 40);
     QPainter p(&img);
     prepare(p);
+    p.translate(17.5, 19.5);
+    p.scale(16.4 / 18, 16.4 / 18);
+    p.translate(-20, -19.5);
     const QPointF c(20, 19.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
