@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
 #include "presentation/pause_and_sound.h"
@@ -163,11 +164,9 @@ void nextHandClick()
     }
     game.resetHand();
     if (tournamentMode) applyTournamentBlindLevel();
-    do {
-        game.firstSeat = game.firstSeat >= 9 ? 0 : game.firstSeat + 1;
-    } while (game.seatEmpty[game.firstSeat]);
-    game.loopSeat = game.firstSeat;
-    game.lastActorSeat = game.firstSeat;
+    // At most one lap: a restored table with every seat marked empty still
+    // gets a dealer (the human's seat).
+    moveDealer(game);
     game.postBlinds();
     game.handState = 0;
     game.eraseRect(0, 568, 0, 796);

@@ -166,3 +166,16 @@ TEST_F(ClickDispatcher, ClicksWhileAFilePanelWouldBeOpenOrOnNothingChangeNothing
     EXPECT_EQ(game.handState, state);
     EXPECT_EQ(game.bet[9], bet);
 }
+
+TEST_F(ClickDispatcher, NextHandWithEverySeatMarkedEmptyStillMovesTheDealer)
+{
+    // A restored or hand-edited state may mark every seat empty; the dealer's
+    // walk round the table must end all the same, on the human's seat.
+    foldHand();
+    for (int s = 0; s < 10; ++s) game.seatEmpty[s] = 1;
+    game.stack[9] = 1000;
+    game.bet[9] = 0;
+    game.firstSeat = 4;
+    click(300, 290);
+    EXPECT_EQ(game.firstSeat, 9);
+}
