@@ -139,7 +139,9 @@ void Game::drawTableMoney(int)
     drawNumber(pot, kBigDigits, bigAmountX(pot), 220, 10);
 
     const int level = betLevel(0);
-    if (bet[9] < level && !outOfBetting[9]) {
+    // Once the hand is over nothing is owed, though the last bets still
+    // make a level above the human's cleared bet.
+    if (bet[9] < level && !outOfBetting[9] && handState != 5) {
         drawImage(766, 0, 264, 0);
         drawImage(754, 52, 285, 0);
         drawNumber(level - bet[9], kBigDigits, bigAmountX(level - bet[9]), 308, 10);

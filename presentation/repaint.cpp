@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kEndOfHandButton = 762;
+constexpr int kLabelPlate = 745;
 
 bool texas() { return gameKind != 2; }
 int holeCardCount() { return texas() ? 2 : 4; }
@@ -201,7 +202,14 @@ void Game::drawTable()
             action[seat] = 5;
             seatAmountText[seat][0] = '\0';
         }
-        if (seat != 9 || humanLabelDrawnHere(*this)) drawActionLabel(*this, seat);
+        if (seat == 9 && humanLabelDrawnHere(*this)) {
+            // In the large layout his stack drawing has just labelled him
+            // beside his chips: lay the plate again so one label shows.
+            if (layoutOffsetX != 0) drawImage(kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+            drawActionLabel(*this, seat);
+        } else if (seat != 9) {
+            drawActionLabel(*this, seat);
+        }
     }
 
     drawTableMoney(1);

@@ -107,4 +107,34 @@ TEST_F(ActionLabel, ABetNobodyCanAnswerIsShownAsACall)
     EXPECT_STREQ(game.seatAmountText[kSeat], "");
 }
 
+// In the large layout the human's stack drawing puts his label beside his
+// chips; when the table drawing then labels him itself (his small blind here),
+// the plate is laid again first, so the two labels never stand on each other.
+TEST_F(ActionLabel, HumansBlindLabelStandsAloneOnItsPlateInTheLargeLayout)
+{
+    scene::largeLayout();
+    street = 0;
+    game.firstSeat = 9;
+    game.bet[9] = 20;
+    game.action[9] = 10;
+    std::strcpy(game.seatAmountText[9], "20");
+    game.drawTable();
+
+    const int plateX = 2 * kColumn + 1, plateY = 391 + 145;
+    const auto log = scene::pictures();
+    std::size_t lastPlate = log.size();
+    for (std::size_t i = 0; i < log.size(); ++i)
+        if (log[i].file == "alm.bmp" && log[i].x == plateX && log[i].y == plateY) lastPlate = i;
+    ASSERT_LT(lastPlate, log.size()) << "the human's plate is drawn";
+    std::vector<int> cells;
+    std::size_t digits = 0;
+    for (std::size_t i = lastPlate + 1; i < log.size(); ++i) {
+        if (log[i].y != 394 + 145 || log[i].x < plateX || log[i].x > plateX + 80) continue;
+        if (log[i].file == "bets.bmp") cells.push_back(log[i].source.left / 37);
+        if (log[i].file == "newdig3.bmp" || log[i].file == "newdig1.bmp") ++digits;
+    }
+    EXPECT_EQ(cells, (std::vector<int>{5}));
+    EXPECT_EQ(digits, 0u);
+}
+
 }  // namespace

@@ -209,4 +209,21 @@ TEST_F(MoneyDisplay, AmountToCallIsShownOnlyWhileTheHumanOwesChips)
     EXPECT_FALSE(scene::pictures("fon.bmp").empty()) << "the call box is erased";
 }
 
+// The settlement clears the bets and keeps the last ones, so the level to
+// match still stands above the human's bet of 0: nothing is owed once the
+// hand is over, and the call box is erased.
+TEST_F(MoneyDisplay, NoAmountToCallOnceTheHandIsOver)
+{
+    scene::player(0, 1000);
+    scene::player(9, 1000);
+    game.lastBet[0] = 160;
+    game.lastBet[9] = 120;
+    game.handState = 5;
+    scene::clearLog();
+    game.drawTableMoney(0);
+    EXPECT_TRUE(scene::pictures("amoun.bmp").empty());
+    for (const scene::Drawn& d : scene::pictures("big_dig_.bmp")) EXPECT_NE(d.y, 308);
+    EXPECT_FALSE(scene::pictures("fon.bmp").empty()) << "the call box is erased";
+}
+
 }  // namespace
