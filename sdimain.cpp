@@ -23,6 +23,9 @@ TForm1::TForm1()
     OnResize = [this] { FormResize(); };
 
     TrackBar1.setBounds(193, 567, 200, 24);
+    // Its range runs to thousands of chips: a tick per chip would paint a
+    // solid bar over the quick amounts the table writes under the groove.
+    TrackBar1.setTickMarks(false);
     TrackBar1.hide();
 
     TrackBar2.setBounds(450, 183, 100, 12);

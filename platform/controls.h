@@ -176,6 +176,7 @@ public:
     void setMaximum(int m);
     void setRange(int minimum, int maximum);
     void setTickFrequency(int f);
+    void setTickMarks(bool shown);      // tick marks below the groove, shown at start
 };
 
 class Image : public Control {

@@ -220,4 +220,9 @@ void TrackBar::setRange(int minimum, int maximum)
 
 void TrackBar::setTickFrequency(int f) { static_cast<QSlider*>(widget())->setTickInterval(std::max(f, 1)); }
 
+void TrackBar::setTickMarks(bool shown)
+{
+    static_cast<QSlider*>(widget())->setTickPosition(shown ? QSlider::TicksBelow : QSlider::NoTicks);
+}
+
 } // namespace platform
