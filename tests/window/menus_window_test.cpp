@@ -118,3 +118,21 @@ TEST(Menus, TournamentItemsFollowTheScreen)
     EXPECT_TRUE(s.form().TournamentStart1.enabled());
     EXPECT_FALSE(s.form().ShowTournamentLobby1.enabled());
 }
+
+TEST(Menus, NewGameWaitsWhileAFilePanelIsOpen)
+{
+    WindowSession s(5);
+    s.play();
+    s.clickTable(200, 365);  // fold: the hand plays itself out
+    ASSERT_EQ(game.handState, 5);
+    const int chips = game.stack[9];
+    for (platform::Panel* panel : {&s.form().Panel6, &s.form().Panel7}) {
+        panel->show();
+        s.key("F4");
+        EXPECT_EQ(game.handState, 5);
+        EXPECT_EQ(game.stack[9], chips);
+        panel->hide();
+    }
+    s.key("F4");
+    EXPECT_LT(game.handState, 5);
+}

@@ -93,6 +93,22 @@ TEST(StartScreen, PlayAreaStartsAtItsExactCorner)
     EXPECT_EQ(startScreenShown, 0);
 }
 
+TEST(StartScreen, PlayAreaBoundsAreWindowPixels)
+{
+    // The start picture's areas are tested on the window's own pixels, with
+    // no offset of the picture and no 10 added to the row: (681, 106) and
+    // (790, 150) lie on the play area only when shifted by (130, 45).
+    const struct { int x, y; bool plays; } cases[] = {
+        {551, 61, true},   {669, 110, true},  {551, 110, true},  {669, 61, true},
+        {670, 110, false}, {669, 111, false}, {681, 106, false}, {790, 150, false},
+    };
+    for (const auto& c : cases) {
+        WindowSession s(1);
+        s.click(c.x, c.y);
+        EXPECT_EQ(startScreenShown, c.plays ? 0 : 1) << c.x << "," << c.y;
+    }
+}
+
 TEST(StartScreen, PlayGoesToTheLargeTableAndDealsTheFirstHand)
 {
     WindowSession s(3, 1280, 1024);
