@@ -372,11 +372,14 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
         bet[seat] = stack[seat];
     }
 
-    if (mode != 1 && a == 0 && bet[seat] < stack[seat]) {
+    // The short-stack raise goes all-in (under Limit and Pot Limit while that
+    // stays within the size).
+    const bool shortStackAllIn = mode == 1 && allInWithinStructure(*this, seat, level, limitSize, max);
+    if (!shortStackAllIn && a == 0 && bet[seat] < stack[seat]) {
         // Nothing to raise by: the seat calls.
         raisesInStreet[seat] -= 1;
         lastActorSeat = actorBefore;
-        betMadeInStreet = betMadeBefore | (level > 0 ? 1 : 0);
+        betMadeInStreet = betMadeBefore;
         drawLabelPlate(*this, x, y);
         drawSeatBetChips(x - 12, y - 7, seat);
         labelSeat = seat;
@@ -391,10 +394,8 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
 
     writeAmount(*this, seat, a);
     drawLabelPlate(*this, x, y);
-    if (mode == 1 && allInWithinStructure(*this, seat, level, limitSize, max)) {
-        // The short-stack raise goes all-in (under Limit and Pot Limit while
-        // that stays within the size); the amount text keeps the amount
-        // written above.
+    if (shortStackAllIn) {
+        // The amount text keeps the amount written above.
         P += stack[seat] - bet[seat];
         a = ((P - E) / 10) * 10;
         lastRaiseAmount = a;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/bet_sizing.h"
 #include "engine/game.h"
@@ -200,8 +201,12 @@ TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
         game.toAct[1] = 0;
         game.toAct[9] = 0;
         game.plannedBetEarly[0] = 600;
+        seedRandomWith(5);
+        const int firstDraw = random(1000);
+        seedRandomWith(5);
         if (raise) game.computerRaise(0, 0, 0, 0, 300);
         else game.computerBet(0, 0, 0, 0, 300);
+        EXPECT_EQ(random(1000), firstDraw) << "no chance is drawn for a seat that is not sized";
         EXPECT_EQ(game.action[0], 0);
         EXPECT_EQ(game.bet[0], 300);
         EXPECT_EQ(game.raisesInStreet[0], 0);
@@ -209,10 +214,6 @@ TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
         EXPECT_EQ(game.toAct[1], 0) << "nobody is reopened";
         EXPECT_EQ(game.toAct[9], 0);
         EXPECT_EQ(game.raisesFaced[1], 0);
-        seedRandomWith(5);
-        const int first = random(1000);
-        seedRandomWith(5);
-        EXPECT_EQ(random(1000), first);
         expectActed(0, 300);
     }
 }
@@ -243,6 +244,42 @@ TEST_F(Sizing, RaiseOfNothingIsACall)
         EXPECT_EQ(game.toAct[9], 0) << "a call reopens nobody";
         EXPECT_EQ(game.raisesFaced[9], 0);
         expectActed(0, 800);
+    }
+}
+
+// Fault: the same raise of nothing under Pot Limit, before the flop in a pot
+// only the blinds opened: also the short-stack raise (which goes all-in only
+// within the pot limit) is carried out as a call, and a call leaves the
+// street's bet flag as it was.
+TEST_F(Sizing, RaiseOfNothingBeforeTheFlopIsACall)
+{
+    struct Case {
+        int structure, mode, stack;
+    };
+    const Case cases[] = {{2, 0, 1000}, {2, 1, 50}};
+    for (const Case& c : cases) {
+        table::setUp(3, 20, c.structure, 1000, 3);
+        table::onStreet(0);
+        table::putsIn(9, 20, 20);
+        table::putsIn(1, 20, 5);
+        game.stack[1] = 25;  // five chips behind
+        table::putsIn(0, 10, 10);
+        game.stack[0] = c.stack;
+        game.toAct[1] = 0;
+        game.toAct[9] = 0;
+        game.lastActorSeat = 9;
+        game.pot = table::totalBets();
+        game.computerRaise(0, 0, 0, c.mode, 0);
+        SCOPED_TRACE("structure " + std::to_string(c.structure) + " mode " + std::to_string(c.mode));
+        EXPECT_EQ(game.bet[0], 20);
+        EXPECT_EQ(game.action[0], 5);
+        EXPECT_EQ(game.lastComputerAction, 5);
+        EXPECT_EQ(game.raisesInStreet[0], 0);
+        EXPECT_EQ(game.lastActorSeat, 9);
+        EXPECT_EQ(game.betMadeInStreet, 0) << "a call makes no bet";
+        EXPECT_EQ(game.toAct[9], 0) << "a call reopens nobody";
+        EXPECT_EQ(game.raisesFaced[9], 0);
+        expectActed(0, 10);
     }
 }
 
