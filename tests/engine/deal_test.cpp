@@ -83,6 +83,48 @@ TEST_F(Deal, HeadsUpOnAWideScreenDealsSeatFourAndTheHuman)
     }
 }
 
+// The deal takes its cards from random(52) in a fixed order: the occupied
+// computer seats in rising order, four cards each, then the human's four, then
+// the five board cards, each drawn again while it is already out. The same
+// seed replayed through that rule gives the same table.
+TEST_F(Deal, DrawsSeatsInOrderThenTheHumanThenTheBoard)
+{
+    const std::initializer_list<int> occupied = {1, 2, 5, 8, 9};
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        freshGame();
+        game.bigBlind = 40;
+        seatPlayers(occupied, 4000);
+        game.firstSeat = 2;
+        game.resetHand();
+        game.postBlinds();
+        seedRandomWith(seed);
+        game.dealHand();
+
+        seedRandomWith(seed);
+        std::set<int> out;
+        auto draw = [&out] {
+            int code;
+            do code = random(52);
+            while (out.count(code));
+            out.insert(code);
+            return code;
+        };
+        for (int s : occupied) {
+            if (s == 9) continue;
+            std::multiset<int> expected, dealt;
+            for (int k = 0; k < 4; ++k) expected.insert(draw());
+            for (const Card& c : game.holeCards[s]) dealt.insert(cardCode(c));
+            ASSERT_EQ(dealt, expected) << "seat " << s;
+        }
+        std::multiset<int> human, dealtHuman;
+        for (int k = 0; k < 4; ++k) human.insert(draw());
+        for (const Card& c : game.humanHoleCards) dealtHuman.insert(cardCode(c));
+        ASSERT_EQ(dealtHuman, human);
+        for (int k = 0; k < 5; ++k) ASSERT_EQ(cardCode(game.board[k]), draw()) << "board card " << k;
+    }
+}
+
 TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
 {
     // A deal with no new hand before it: whatever the rows still hold stays
