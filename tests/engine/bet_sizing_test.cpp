@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -429,6 +430,79 @@ TEST_F(Sizing, TournamentBlindsDoNotOverflowTheSizing)
         // only the rounding (30000, one hundred up, banded to 30000).
         EXPECT_EQ(game.lastRaiseAmount, 30000) << seed;
         expectActed(0, 10000);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Bets and raises on many hand-built states: the chips stay between the old
+// bet and the stack, Limit increments are the fixed size unless all-in, Pot
+// Limit increments stay within the maximum, and a raise that stays short of
+// all-in raises by something.
+TEST(SizingProperties, PostconditionsOverSeededStates)
+{
+    const char* boards[] = {"", "2c 7d Ks", "2c 7d Ks 9h", "2c 7d Ks 9h 3s"};
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+        seedRandomWith(seed * 104729u);
+        const int st = random(4);
+        const int structure = 1 + random(3);
+        const int players = 3 + random(4);
+        const int bb = 10 * (1 + random(20));
+        table::setUp(players, bb, structure, 1000 + 100 * random(40), seed);
+        table::onStreet(st, boards[st]);
+        tacticPosition = random(11);
+        if (st > 0) game.boardValue[st - 1] = random(2) == 0 ? 0 : 203;
+        int level = bb * (1 + random(6));
+        for (int s = 0; s < 10; ++s) {
+            if (game.seatEmpty[s]) continue;
+            table::rates(s, random(1600), random(2) * random(1500), random(2) * random(1500));
+            game.stack[s] = level + random(3) * random(40 * bb) + (s == 0 ? 0 : random(10));
+            table::putsIn(s, s == 0 ? level - bb * random(2) : level, 5);
+        }
+        if (game.bet[0] < 0) game.bet[0] = 0;
+        game.stack[0] = std::max(game.stack[0], game.bet[0] + 1);
+        game.pot = table::totalBets();
+        game.streetStartLevel = random(2) == 0 ? 0 : level;
+        game.raisesInStreet[9] = random(2);
+        game.openerState[0] = random(2);
+        int& plan = st < 2 ? game.plannedBetEarly[0] : game.plannedBetLate[0];
+        plan = level + 10 * random(300);
+        const int entry = random(2) == 0 ? 0 : level;
+        const int mode = random(3) == 0 ? 1 : 0;
+        const bool raise = random(2) == 1;
+        const int oldBet = game.bet[0];
+        const int lvl = game.betLevel(0);
+        const int max = game.maxRaise();
+        seedRandomWith(seed);
+        if (raise) game.computerRaise(0, 0, 0, mode, entry);
+        else game.computerBet(0, 0, 0, 0, entry);
+        SCOPED_TRACE("seed " + std::to_string(seed) + (raise ? " raise" : " bet") + " structure " +
+                     std::to_string(structure) + " street " + std::to_string(st) + " mode " + std::to_string(mode));
+        const bool allIn = game.bet[0] == game.stack[0];
+        EXPECT_GE(game.bet[0], oldBet);
+        EXPECT_LE(game.bet[0], game.stack[0]);
+        EXPECT_EQ(game.toAct[0], 0);
+        const int a = game.action[0];
+        EXPECT_TRUE(a == 0 || a == 5 || a == 10 || a == 20) << a;
+        if (allIn) {
+            EXPECT_NE(game.allInRecord[0].street, 0);
+        }
+        if (!allIn && a != 5) {
+            EXPECT_GT(game.bet[0], lvl) << "a raise that is not all-in raises by something";
+            if (structure == 1) {
+                EXPECT_EQ(game.bet[0] - lvl, st < 2 ? bb : 2 * bb);
+            }
+            if (structure == 2) {
+                // An opening bet is at least one big blind.
+                EXPECT_LE(game.bet[0] - lvl, raise ? max : std::max(max, bb));
+            }
+        }
+        if (a == 5) {
+            EXPECT_EQ(game.bet[0], lvl);
+        }
+        EXPECT_EQ(game.lastBet[0], game.bet[0]);
     }
 }
 
