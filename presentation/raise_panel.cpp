@@ -56,6 +56,14 @@ bool someComputerBetOrRaised(const Game& g)
     return false;
 }
 
+// The human still owes chips: a computer answered his bet with a raise that
+// left it all-in (action code 0), so no seat shows a bet or raise code, yet
+// the street is not over until he has called or folded.
+bool humanOwesChips(Game& g)
+{
+    return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
+}
+
 bool allComputersToAct(const Game& g)
 {
     for (int s = 0; s < 9; ++s)
@@ -249,7 +257,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 loopSeat = 0;
                 computerBettingLoop(1);
                 if (allComputersToAct(*this)) computerBettingLoop(0);
-                if (!someComputerBetOrRaised(*this)) {
+                if (!someComputerBetOrRaised(*this) && !humanOwesChips(*this)) {
                     bool someCalled = false;
                     for (int s = 0; s < 9; ++s)
                         if (action[s] == 5) someCalled = true;
@@ -284,7 +292,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 loopSeat = 0;
                 computerBettingLoop(4);
                 if (allComputersToAct(*this)) computerBettingLoop(3);
-                if (!someComputerBetOrRaised(*this)) {
+                if (!someComputerBetOrRaised(*this) && !humanOwesChips(*this)) {
                     endStreet();
                 } else {
                     drawImage(763, 250, 200, 0);

@@ -209,3 +209,43 @@ TEST(LimitRaise, PutsInOneOrTwoBigBlindsBeyondTheAmountToMatch)
         }
     }
 }
+
+// A computer that answers the human's bet by going all-in for more (here the
+// short-stack rule: a call would leave it less than a big blind) leaves
+// action code 0, not a bet or raise code; the street must still wait for the
+// human to call or fold instead of dealing the next card.
+TEST(RaisePanelAnswer, AllInOverTheHumansBetWaitsForHisAnswer)
+{
+    table::reset();
+    seedRandomWith(5);
+    table::holeCards(3, "As", "Ah");
+    table::holeCards(6, "2c", "7d");
+    table::holeCards(9, "9s", "8s");
+    table::boardCards("Ad", "Kc", "4h", "Js", "3d");
+    table::seat(3, 1170, 140);  // calling 1140 would leave it 30, under a big blind
+    table::seat(6, 4000, 140);
+    table::seat(9, 4000, 140);
+    game.bigBlind = 40;
+    game.structure = 3;
+    game.raiseCap = 999;
+    game.pot = 420;
+    game.streetStartLevel = 140;
+    game.playersInHand = 3;
+    game.action[3] = game.action[6] = 1;
+    street = 1;
+    game.handState = 11;
+    skipDelays = 1;
+    pendingRaise = 0;
+    tableUpdateState = 0;
+    betControlsLocked = 117;
+
+    game.raisePanelClick(11, 330, kLowerChipRow);  // 1000 more
+    game.raisePanelClick(11, 280, 350);             // OK
+
+    ASSERT_EQ(game.bet[3], 1170);
+    ASSERT_NE(game.allInRecord[3].street, 0);
+    EXPECT_EQ(street, 1);             // the turn is not dealt
+    EXPECT_EQ(game.handState, 4);     // the human's answer is awaited
+    EXPECT_EQ(game.bet[9], 1140);
+    EXPECT_GT(game.betLevel(0), game.bet[9]);
+}
