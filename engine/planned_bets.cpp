@@ -2,6 +2,8 @@
 // grown by tiers of the bet unit, overridden by random draws, trimmed, capped
 // for short stacks, fixed in Limit, plus the continuation bet of an opener and
 // the pre-flop entry test.
+#include <algorithm>
+
 #include "engine/computer_turn.h"
 
 namespace opponents {
@@ -141,7 +143,9 @@ void planBets(Game& g, const LoopFrame& frame, SeatTurn& t)
     const int B = valueB(g, s), F = valueF(g, s);
     if (street == 0 && (B > 199 || (gameKind == 2 && (F > 300 || B > 300)))) {
         const int a = random(5) + g.seatProfiles[s].aggression;
-        const bool enters = entersPot(gameKind == 1 ? 1 : 2, g.enteredPot, a, B, F);
+        // The count can fall below 0 when a blind that never raised it leaves;
+        // that still means nobody has come in.
+        const bool enters = entersPot(gameKind == 1 ? 1 : 2, std::max(g.enteredPot, 0), a, B, F);
         t.lastDraw = enters ? 50 : 0;
         if (!enters) pE = 0;
     }

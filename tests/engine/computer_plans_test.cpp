@@ -146,6 +146,25 @@ TEST(ComputerPlans, PreflopEntryTest)
     }
 }
 
+TEST(ComputerPlans, NegativeEntryCountEntersLikeNoEntries)
+{
+    int entered = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        int outcome[2];
+        for (int k = 0; k < 2; ++k) {
+            PlanTable t(0, 305);
+            game.seatProfiles[0].aggression = 3;
+            game.enteredPot = k == 0 ? 0 : -1;
+            seedRandomWith(seed);
+            opponents::planBets(game, t.frame, t.turn);
+            outcome[k] = t.turn.lastDraw;
+        }
+        EXPECT_EQ(outcome[1], outcome[0]) << "seed " << seed;
+        if (outcome[0] == 50) ++entered;
+    }
+    EXPECT_GT(entered, 0);  // the seeds reach the case where the count matters
+}
+
 TEST(ComputerPlans, OpenerContinuesOnTheTurn)
 {
     int continued = 0;
