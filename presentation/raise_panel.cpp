@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/bet_slider.h"
+#include "presentation/human_bet_label.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 
@@ -242,7 +243,9 @@ int Game::raisePanelClick(int state, int x, int p)
 
     if (within(x, 257, 317) && within(p, 336, 383)) {
         if (state == 10) {
+            const int putInBefore = bet[9];
             pendingRaise = humanBet(10, pendingRaise, limit);
+            rememberHumanBet(*this, putInBefore);
             if (handState == 5) {
                 pendingRaise = 0;
                 moveBetSliderQuietly(betSliderMinimum());
@@ -279,7 +282,9 @@ int Game::raisePanelClick(int state, int x, int p)
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
             }
+            const int putInBefore = bet[9];
             pendingRaise = humanBet(11, pendingRaise, limit);
+            rememberHumanBet(*this, putInBefore);
             drawTableMoney(1);
             if (handState == 5) {
                 pendingRaise = 0;

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/chip_piles.h"
+#include "presentation/human_bet_label.h"
 #include "presentation/image_table.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
@@ -94,7 +95,7 @@ void drawActionLabel(Game& g, int seat)
         g.drawNumber(6, 776, c + 24, y, 0);
         return;
     }
-    const int amount = amountTextValue(g.seatAmountText[seat]);
+    const int amount = seat == 9 ? humanLabelAmount(g) : amountTextValue(g.seatAmountText[seat]);
     const int labelX = amount >= 100000 ? c + 11 : c + 16;
     switch (g.action[seat]) {
     case 0: g.drawNumber(4, 776, c + 26, y, 0); break;

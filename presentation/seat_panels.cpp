@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/chip_piles.h"
+#include "presentation/human_bet_label.h"
 #include "presentation/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/table_layout.h"
@@ -67,7 +68,7 @@ void drawHumanLabel(Game& g)
     const int act = g.action[9];
     if (act > 5) {
         g.labelSeat = 9;
-        const int amount = amountTextValue(g.seatAmountText[9]);
+        const int amount = humanLabelAmount(g);
         g.drawNumber(act == 20 ? 1 : 0, kActionStrip, s2 + (amount > 9999 ? 9 : 13), 394, 0);
         const int digits = digitCount(amount);
         const int dx = digits >= 6 ? 45 : digits == 5 ? 48 : digits == 4 ? 50 : 52;

@@ -1,0 +1,94 @@
+// The human's action label keeps the amount he really bet after the bet panel
+// is drawn again (the panel presets its working amount to the big blind).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+#include "support/table_fixture.h"
+
+namespace {
+
+constexpr int kLowerChipRow = 300;  // 200, 500, 1000, 2000
+
+// The digits drawn on the human's plate row, read back from the strip cells.
+std::string humanLabelDigits()
+{
+    const int plateX = 2 * seatSpacing;
+    std::string digits;
+    for (const platform::LogEntry& e : platform::hooks().log()) {
+        if (e.y != 394 + layoutOffsetLow || e.x < plateX + 40 || e.x > plateX + 90) continue;
+        if (e.kind != platform::LogKind::Copy && e.kind != platform::LogKind::Draw) continue;
+        if (e.name == "newdig1.bmp" || e.name == "newdig3.bmp") digits += char('0' + e.source.left / 6);
+    }
+    return digits;
+}
+
+struct RaiseCase {
+    int structure;
+    int chipX;  // lower chip row: 200 at 210, 500 at 280, 1000 at 330
+    int clicks;
+    const char* shown;
+};
+
+}  // namespace
+
+TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
+{
+    const RaiseCase cases[] = {{3, 330, 1, "1000"}, {2, 210, 2, "400"}, {3, 210, 3, "600"}};
+    for (const RaiseCase& c : cases) {
+        table::reset();
+        layoutOffsetX = layoutOffsetY = layoutOffsetLow = 0;
+        setHeadlessWindowSize(800, 592);
+        seedRandomWith(23);
+        table::holeCards(3, "As", "Ah");
+        table::holeCards(6, "Ks", "Kh");
+        table::holeCards(9, "9s", "8s");
+        table::boardCards("Ad", "Kc", "4h", "Js", "3d");
+        table::seat(3, 8000, 140);
+        table::seat(6, 8000, 140);
+        table::seat(9, 8000, 140);
+        game.bigBlind = 40;
+        game.structure = c.structure;
+        game.raiseCap = 999;
+        game.pot = 420;
+        game.streetStartLevel = 140;
+        game.playersInHand = 3;
+        game.action[3] = game.action[6] = 1;
+        street = 1;
+        game.handState = 11;
+        skipDelays = 1;
+        pendingRaise = 0;
+        suppressReopen = 0;
+        tableUpdateState = 0;
+        betControlsLocked = 117;
+
+        for (int k = 0; k < c.clicks; ++k) game.raisePanelClick(11, c.chipX, kLowerChipRow);
+        game.raisePanelClick(11, 280, 350);  // OK
+        ASSERT_EQ(game.bet[9], 140 + std::atoi(c.shown)) << c.shown;
+        ASSERT_EQ(street, 1) << c.shown;
+        const int action = game.action[9];
+        ASSERT_TRUE(action == 10 || action == 20) << c.shown;
+
+        // The panel comes back for his answer and presets the big blind.
+        betControlsLocked = 0;
+        game.drawImage(770, 151, 176, 0);
+        EXPECT_STREQ(game.seatAmountText[9], "40");
+
+        // The large layout labels him beside his chips on every table drawing.
+        layoutOffsetX = 100;
+        layoutOffsetY = 70;
+        layoutOffsetLow = 145;
+        seatSpacing = 185;
+        setHeadlessWindowSize(1000, 750);
+        platform::hooks().clearLog();
+        game.drawTable();
+        EXPECT_EQ(humanLabelDigits(), c.shown) << "structure " << c.structure;
+    }
+}
