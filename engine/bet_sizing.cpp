@@ -110,14 +110,70 @@ static bool allInWithinStructure(const Game& g, int seat, int level, int limitSi
     return true;
 }
 
-// After the amount bands: never above the Pot Limit maximum, and never more
-// than the seat has.
-static int clampPlan(const Game& g, int seat, int P, int E, int max, int level)
+// The plan taken to the amount bands (Limit plans and a plan of the largest
+// raise keep their amount), then never above the Pot Limit maximum, and never
+// more than the seat has.
+static int bandAndClampPlan(const Game& g, int seat, int P, int E, int max, int level)
 {
+    if (g.structure != 1 && P != E + max) {
+        P = bandedPlan(P, E);
+        if (g.maxRemaining <= g.stack[seat] && P < g.maxRemaining && P / (g.maxRemaining - P) > 12) P = g.maxRemaining;
+    }
     if (g.structure == 2 && P - E > max) P = E + max;
     const int room = std::max(0, g.stack[seat] - level);
     if (P - E > room) P = E + room;
     return P;
+}
+
+// The plan rounded, kept within the largest raise and at least a big blind.
+static int roundPlan(Game& g, int P, int E, int max)
+{
+    P = g.roundBet(P);
+    if (P - E > max) P = E + max;
+    if (P - E < g.bigBlind) P = E + g.bigBlind;
+    return P;
+}
+
+// A plan too small for the seat's chips or the pot.
+static bool planIsSmall(const Game& g, int seat, int P, int E)
+{
+    return P > E && (g.bet[seat] / (P - E) > 4 || g.pot / (P - E) > 10);
+}
+
+// A strong hand or a small plan may grow the plan: to the largest raise, or
+// by a share of the average stack.
+static void growPlan(Game& g, int seat, int& P, int E, int own, int max)
+{
+    if (own == 0 && !planIsSmall(g, seat, P, E)) return;
+    const int avg = g.averageStack;
+    const int init = g.initialStake;
+    const int v = random(8) + tacticPosition / 2;
+    if (v < 8) {
+        const int w = v / 2;
+        P = w == 2 ? E + max : (w == 1 ? scaled3(P, avg, 3, init) : scaled3(P, 2, avg, init));
+    }
+}
+
+// The push's flags. Limit bets come in one size: the push bets the fixed size
+// (a seat that cannot cover it goes all-in later).
+static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int lvl1)
+{
+    g.allInPushInStreet = 1;
+    g.seatEnteredPot[seat] += 1;
+    P = g.structure == 1 ? E + limitSize : E + std::min(lvl1, g.stack[seat] - g.bet[seat]);
+}
+
+// A short remainder goes in too, unless that would take the bet beyond the
+// structure's size.
+static void addShortRemainder(Game& g, int seat, int& P, int E, int& a, int level, int limitSize, int max)
+{
+    const int behind = g.stack[seat] - g.bet[seat];
+    if (behind > 0 && behind < 2 * g.bigBlind && allInWithinStructure(g, seat, level, limitSize, max)) {
+        P += behind;
+        a = ((P - E) / 10) * 10;
+        g.lastRaiseAmount = a;
+        g.bet[seat] = g.stack[seat];
+    }
 }
 
 void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
@@ -158,8 +214,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
                     P = E + (w == 2 ? scaled3(2, BB, avg, init) : w == 1 ? scaled3(3, BB, avg, init) : scaled(BB, avg, init));
                 }
             }
-            const bool deep = P > E && (bet[seat] / (P - E) > 4 || pot / (P - E) > 10);
-            if (p > 1 && (own != 0 || deep)) {
+            if (p > 1 && (own != 0 || planIsSmall(*this, seat, P, E))) {
                 const int v = random(8) + (18 - p) / 2;
                 if (v < 8) {
                     const int w = v / 2;
@@ -176,53 +231,26 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
                     P = E + (w == 2 ? scaled3(2, BB, avg, init) : w == 1 ? scaled3(3, BB, avg, init) : scaled(BB, avg, init));
                 }
             }
-            const bool deep = P > E && (bet[seat] / (P - E) > 4 || pot / (P - E) > 10);
-            if (own != 0 || deep) {
-                const int v = random(8) + p / 2;
-                if (v < 8) {
-                    const int w = v / 2;
-                    P = w == 2 ? E + max : (w == 1 ? scaled3(P, avg, 3, init) : scaled3(P, 2, avg, init));
-                }
-            }
+            growPlan(*this, seat, P, E, own, max);
         }
-        P = roundBet(P);
-        if (P - E > max) P = E + max;
-        if (P - E < BB) P = E + BB;
+        P = roundPlan(*this, P, E, max);
         if (P - E > 100 && P - E + 100 < max) P = E + ((P - E) / 100) * 100 + 100;
     }
 
     const int q = p < 2 ? 30 : random((34 - p) / 2);
-    if (pushesAllIn(*this, seat, q, raisesInStreet[seat], 20, lvl1, true)) {
-        allInPushInStreet = 1;
-        seatEnteredPot[seat] += 1;
-        // Limit bets come in one size: the push keeps its flags, but bets the
-        // fixed size (a seat that cannot cover it goes all-in below).
-        P = structure == 1 ? E + limitSize : E + std::min(lvl1, stack[seat] - bet[seat]);
-    }
+    if (pushesAllIn(*this, seat, q, raisesInStreet[seat], 20, lvl1, true))
+        planAllInPush(*this, seat, P, E, limitSize, lvl1);
 
     // Carrying the bet out.
     drawImage(kCallButton, 250, 200, 0);
     bet[seat] = level;
-    if (structure != 1 && P != E + max) {
-        P = bandedPlan(P, E);
-        if (maxRemaining <= stack[seat] && P < maxRemaining && P / (maxRemaining - P) > 12) P = maxRemaining;
-    }
-    P = clampPlan(*this, seat, P, E, max, level);
+    P = bandAndClampPlan(*this, seat, P, E, max, level);
     if (stack[seat] - bet[seat] >= BB && P - E < BB) P = E + BB;
     int a = ((P - E) / 10) * 10;
     bet[seat] += a;
     lastRaiseAmount = a;
     actionPause(*this, 7);
-
-    // A short remainder goes in too, unless that would take the bet beyond
-    // the structure's size.
-    const int behind = stack[seat] - bet[seat];
-    if (behind > 0 && behind < 2 * BB && allInWithinStructure(*this, seat, level, limitSize, max)) {
-        P += behind;
-        a = ((P - E) / 10) * 10;
-        lastRaiseAmount = a;
-        bet[seat] = stack[seat];
-    }
+    addShortRemainder(*this, seat, P, E, a, level, limitSize, max);
     if (bet[seat] >= stack[seat]) {
         allInPushInStreet = 1;
         seatEnteredPot[seat] = 1;
@@ -277,10 +305,7 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     if (settleSeatWithNothingBehind(*this, seat)) return;
     const int x = labelX(seat);
     const int y = labelY(seat);
-    const int p = tacticPosition;
     const int BB = bigBlind;
-    const int avg = averageStack;
-    const int init = initialStake;
     const int B = handBasic.value[seat];
     const int S = handStrait.value[seat];
     const int F = handFlash.value[seat];
@@ -328,49 +353,22 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
             if (r < 8) P = E + max;
         }
     }
-    const bool deep = P > E && (bet[seat] / (P - E) > 4 || pot / (P - E) > 10);
-    if (own != 0 || deep) {
-        const int v = random(8) + p / 2;
-        if (v < 8) {
-            const int w = v / 2;
-            P = w == 2 ? E + max : (w == 1 ? scaled3(P, avg, 3, init) : scaled3(P, 2, avg, init));
-        }
-    }
-    P = roundBet(P);
-    if (P - E > max) P = E + max;
-    if (P - E < BB) P = E + BB;
+    growPlan(*this, seat, P, E, own, max);
+    P = roundPlan(*this, P, E, max);
     if (structure == 1) P = E + limitSize;
 
     const int q = random(12);
-    if (pushesAllIn(*this, seat, q, raisesBefore, 10, lvl1, structure == 3)) {
-        allInPushInStreet = 1;
-        seatEnteredPot[seat] += 1;
-        // Limit bets come in one size: the push keeps its flags, but bets the
-        // fixed size (a seat that cannot cover it goes all-in below).
-        P = structure == 1 ? E + limitSize : E + std::min(lvl1, stack[seat] - bet[seat]);
-    }
+    if (pushesAllIn(*this, seat, q, raisesBefore, 10, lvl1, structure == 3))
+        planAllInPush(*this, seat, P, E, limitSize, lvl1);
 
     // Carrying the raise out.
     drawImage(kCallButton, 250, 200, 0);
     actionPause(*this, 10);
-    if (structure != 1 && P != E + max) {
-        P = bandedPlan(P, E);
-        if (maxRemaining <= stack[seat] && P < maxRemaining && P / (maxRemaining - P) > 12) P = maxRemaining;
-    }
-    P = clampPlan(*this, seat, P, E, max, level);
+    P = bandAndClampPlan(*this, seat, P, E, max, level);
     int a = ((P - E) / 10) * 10;
     bet[seat] = level + a;
     lastRaiseAmount = a;
-
-    // A short remainder goes in too, unless that would take the bet beyond
-    // the structure's size.
-    const int behind = stack[seat] - bet[seat];
-    if (behind > 0 && behind < 2 * BB && allInWithinStructure(*this, seat, level, limitSize, max)) {
-        P += behind;
-        a = ((P - E) / 10) * 10;
-        lastRaiseAmount = a;
-        bet[seat] = stack[seat];
-    }
+    addShortRemainder(*this, seat, P, E, a, level, limitSize, max);
 
     // The short-stack raise goes all-in (under Limit and Pot Limit while that
     // stays within the size).
