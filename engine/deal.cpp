@@ -8,6 +8,7 @@
 #include "engine/deal_blinds.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/human_all_in.h"
 #include "engine/seat_search.h"
 #include "engine/window_controls.h"
 
@@ -153,14 +154,7 @@ void Game::dealHand()
     // A blind that took the human's last chip puts him all-in at once.
     int dealtAllIn = 0;
     if (bet[9] >= stack[9]) {
-        if (action[9] < 5) ++enteredPot;
-        seatEnteredPot[9] = 1;
-        action[9] = 0;
-        bet[9] = stack[9];
-        markAllIn(9);
-        allInHappened = 1;
-        ++allInCount;
-        drawSeatPanel(9);
+        putHumanAllIn(*this);
         dealtAllIn = 1;
     }
     if (outOfBetting[9]) playOutHand(dealtAllIn);

@@ -6,6 +6,7 @@
 #include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/human_all_in.h"
 #include "engine/seat_state.h"
 
 namespace {
@@ -259,14 +260,7 @@ int Game::humanBet(int kind, int amount, int limit)
     bet[9] = level + amount;
 
     if (bet[9] >= stack[9]) {
-        if (action[9] < 5) ++enteredPot;
-        seatEnteredPot[9] = 1;
-        action[9] = 0;
-        bet[9] = stack[9];
-        markAllIn(9);
-        allInHappened = 1;
-        ++allInCount;
-        drawSeatPanel(9);
+        putHumanAllIn(*this);
         const int putIn = bet[9] - level;
         playOutHand(0);
         return putIn;
