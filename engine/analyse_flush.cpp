@@ -9,10 +9,7 @@ AnalisWithFlash::AnalisWithFlash()
 int AnalisWithFlash::analyseFlush(const Card* cards, int slot, int count)
 {
     count = clampRowLength(count);
-    int* marks = mark[slot];
-    for (int j = 0; j < 5; ++j) marks[j] = 0;
-    kind[slot] = 0;
-    value[slot] = 0;
+    int* marks = clearSlot(slot);
     if (count == 0) return 0;
 
     const bool texasPreflop = gameKind == 1 && street == 0;

@@ -22,10 +22,7 @@ int banded(int rank, int low, int middle, int high)
 void AnalisBasic::analysePairs(const Card* cards, int slot, int count)
 {
     count = clampRowLength(count);
-    int* marks = mark[slot];
-    for (int j = 0; j < 5; ++j) marks[j] = 0;
-    kind[slot] = 0;
-    value[slot] = 0;
+    int* marks = clearSlot(slot);
 
     int found = 0;
     int d = count > 0 ? rankOf(cards[0]) : 0;

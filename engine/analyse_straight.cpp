@@ -8,10 +8,7 @@ int rankOf(const Card& c) { return cardCode(c) % 13; }
 int AnalisWithStrait::analyseStraight(const Card* cards, int slot, int count)
 {
     count = clampRowLength(count);
-    int* marks = mark[slot];
-    for (int j = 0; j < 5; ++j) marks[j] = 0;
-    kind[slot] = 0;
-    value[slot] = 0;
+    int* marks = clearSlot(slot);
     if (count == 0) return 0;
 
     const bool texasPreflop = gameKind == 1 && street == 0;

@@ -25,6 +25,18 @@ public:
     // High card, pairs, two pairs, trips, full house, quads. The row must be
     // in descending rank order.
     void analysePairs(const Card* cards, int slot, int count);
+
+protected:
+    // A rating starts from nothing: the slot's marks, kind and value cleared.
+    // Returns the slot's marks.
+    int* clearSlot(int slot)
+    {
+        int* marks = mark[slot];
+        for (int j = 0; j < 5; ++j) marks[j] = 0;
+        kind[slot] = 0;
+        value[slot] = 0;
+        return marks;
+    }
 };
 
 class AnalisWithStrait : public AnalisBasic {
