@@ -26,6 +26,9 @@ TForm1::TForm1()
     // Its range runs to thousands of chips: a tick per chip would paint a
     // solid bar over the quick amounts the table writes under the groove.
     TrackBar1.setTickMarks(false);
+    // The "x8" button ends just left of the slider: keep the handle clear of
+    // it at the minimum (and of "Pot" at the maximum).
+    TrackBar1.setHandleInset(8);
     TrackBar1.hide();
 
     TrackBar2.setBounds(450, 183, 100, 12);

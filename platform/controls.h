@@ -177,6 +177,9 @@ public:
     void setRange(int minimum, int maximum);
     void setTickFrequency(int f);
     void setTickMarks(bool shown);      // tick marks below the groove, shown at start
+    // Keeps the handle this many pixels inside each end of the control, so at
+    // either end of its range it does not reach what lies beside the slider.
+    void setHandleInset(int pixels);
 };
 
 class Image : public Control {

@@ -225,4 +225,25 @@ void TrackBar::setTickMarks(bool shown)
     static_cast<QSlider*>(widget())->setTickPosition(shown ? QSlider::TicksBelow : QSlider::NoTicks);
 }
 
+void TrackBar::setHandleInset(int pixels)
+{
+    auto* s = static_cast<QSlider*>(widget());
+    if (pixels <= 0) {
+        s->setStyleSheet(QString());
+        return;
+    }
+    // The groove's margin bounds the handle's travel; a style sheet that sets
+    // it must draw the groove and the handle itself, in the platform's greys.
+    const QString sheet = QStringLiteral(
+        "QSlider::groove:horizontal { margin: 0 %1px; height: 4px; background: #d4d4d4;"
+        " border: 1px solid #8c8c8c; border-radius: 2px; }"
+        "QSlider::handle:horizontal { width: 10px; margin: -7px 0; background: #f6f6f6;"
+        " border: 1px solid #707070; border-radius: 3px; }"
+        "QSlider::groove:vertical { margin: %1px 0; width: 4px; background: #d4d4d4;"
+        " border: 1px solid #8c8c8c; border-radius: 2px; }"
+        "QSlider::handle:vertical { height: 10px; margin: 0 -7px; background: #f6f6f6;"
+        " border: 1px solid #707070; border-radius: 3px; }").arg(pixels);
+    s->setStyleSheet(sheet);
+}
+
 } // namespace platform
