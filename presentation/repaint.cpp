@@ -251,6 +251,11 @@ void Game::drawTable()
     }
 }
 
+namespace {
+constexpr int kPotColumnRight = 168;  // the chips at x 150 are 18 pixels wide
+constexpr int kRaisePanelLeft = 151;
+}  // namespace
+
 void paintWindow()
 {
     if (tableScreenIdle) {
@@ -259,6 +264,10 @@ void paintWindow()
     }
     game.repaint();
     if (game.handState == 5) return;
+    // The raise panel's left edge (its "x2" button and "add chips") lies
+    // under the column in the base layout: while the panel is up, its
+    // buttons stay visible and the money display still shows the pot.
+    if (betSliderShown() && kRaisePanelLeft + layoutOffsetX < kPotColumnRight) return;
     // The pot as a column of chips left of the table.
     int rest = potChips;
     int i = 0;

@@ -274,3 +274,31 @@ TEST_F(Resize, TwoResizesGiveTheColumnWidthOfTheLastSize)
 }
 
 }  // namespace
+
+// The raise panel at (151, 176) reaches under the pot column in the base
+// layout only; the column stays off its buttons while it is up.
+TEST_F(WindowRepaint, PotColumnStaysOffTheRaisePanelWhileItIsUp)
+{
+    const struct {
+        bool large;
+        bool panelUp;
+        bool column;
+    } cases[] = {{false, false, true}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        scene::reset();
+        scene::fullTable(4000);
+        if (c.large) scene::largeLayout();
+        betPanelRepaintState = 77;
+        betControlsLocked = 0;
+        street = 1;
+        game.handState = 11;
+        potChips = 1230;
+        form->TrackBar1.hide();
+        if (!c.panelUp) game.structure = 1;  // Limit: no panel
+        else game.drawImage(770, 151, 176, 0);
+        scene::clearLog();
+        paintWindow();
+        ASSERT_EQ(form->TrackBar1.visible(), c.panelUp);
+        EXPECT_EQ(potColumn().size(), c.column ? 5u : 0u) << "large " << c.large << " panel " << c.panelUp;
+    }
+}
