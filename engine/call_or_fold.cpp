@@ -77,6 +77,28 @@ int applyOvercardRules(const Game& g, int value, int B, int S, int F, int h0, in
     return value;
 }
 
+// Short-stacked against an all-in of the hand, not raising, and facing more
+// than three big blinds: the seat gives up whatever its hand.
+bool pinnedByAllIn(const Game& g, int seat, int raise, int level, int toCall)
+{
+    return (g.allInPushInStreet != 0 || g.allInCount != 0 || g.allInHappened != 0) && raise == 0 && level > 0 &&
+           g.stack[seat] / level < 3 && toCall > 3 * g.bigBlind;
+}
+
+// Omaha on the river without a made straight, flush or full house: only a
+// high hand against few players goes on.
+bool omahaRiverGivesUp(int B, int S, int F, int left)
+{
+    return street == 3 && S < 999 && F < 999 && B < 999 && (B < 600 || (B < 700 && left > 2) || left > 3);
+}
+
+// On the turn and the river a weak hand mostly stops paying (draws random(7)).
+bool weakHandStopsLate(int B, int S, int F)
+{
+    const int r7 = random(7);
+    return ((street == 3 && r7 > 1) || (street == 2 && r7 > 2)) && S < 111 && F < 150 && B < 112;
+}
+
 }  // namespace
 
 // Folds the seat: label, cards erased, out of the betting.
@@ -181,9 +203,7 @@ void Game::computerCallOrFoldByValue(int seat, int y, int x, int plan)
     if (texas && street == 0 && passesContinueTest(seat) == 0) best = will + 1;
 
     const int raise = wantsToRaise(seat, active);
-    if ((allInPushInStreet != 0 || allInCount != 0 || allInHappened != 0) && raise == 0 && level > 0 &&
-        stack[seat] / level < 3 && toCall > 3 * BB)
-        best = will + 1;
+    if (pinnedByAllIn(*this, seat, raise, level, toCall)) best = will + 1;
 
     if (street == 3) {
         if (h0 < 10 && h1 < 10 && own < 200 && boardValue[2] > 100) {
@@ -229,8 +249,7 @@ void Game::computerCallOrFoldByValue(int seat, int y, int x, int plan)
     }
 
     if (!texas) {
-        if (street == 3 && S < 999 && F < 999 && B < 999 && (B < 600 || (B < 700 && left > 2) || left > 3))
-            best = will + 1;
+        if (omahaRiverGivesUp(B, S, F, left)) best = will + 1;
         if (street > 0 && bv < 700 && B > 1220) will = best + danger + 1;
         if (street == 0) {
             int r = random(8) - (10 - tacticPosition) / 2;
@@ -252,10 +271,7 @@ void Game::computerCallOrFoldByValue(int seat, int y, int x, int plan)
         }
     }
 
-    if (street >= 2 && best < will) {
-        const int r7 = random(7);
-        if (((street == 3 && r7 > 1) || (street == 2 && r7 > 2)) && S < 111 && F < 150 && B < 112) will = best;
-    }
+    if (street >= 2 && best < will && weakHandStopsLate(B, S, F)) will = best;
 
     if (will < best + danger) {
         if (computerBlindOption(seat, x, y) != 0) return;
@@ -342,9 +358,7 @@ void Game::computerCallOrFoldByChance(int seat, int y, int x, int plan)
     if (raisesInStreet[seat] != 0) danger = 0;
 
     const int raise = wantsToRaise(seat, active);
-    if ((allInPushInStreet != 0 || allInCount != 0 || allInHappened != 0) && raise == 0 && level > 0 &&
-        stack[seat] / level < 3 && toCall > 3 * BB)
-        c = will + 1;
+    if (pinnedByAllIn(*this, seat, raise, level, toCall)) c = will + 1;
 
     if (street == 3) {
         if (h0 < 10 && h1 < 10 && own < 200 && boardValue[2] > 100) {
@@ -388,8 +402,7 @@ void Game::computerCallOrFoldByChance(int seat, int y, int x, int plan)
     }
 
     if (!texas) {
-        if (street == 3 && S < 999 && F < 999 && B < 999 && (B < 600 || (B < 700 && left > 2) || left > 3))
-            c = will + 1;
+        if (omahaRiverGivesUp(B, S, F, left)) c = will + 1;
         if (street > 0 && bv < 700 && B > 1220) {
             will = c + 1;
             danger = 0;
@@ -409,10 +422,7 @@ void Game::computerCallOrFoldByChance(int seat, int y, int x, int plan)
         }
     }
 
-    if (street >= 2 && c < will) {
-        const int r7 = random(7);
-        if (((street == 3 && r7 > 1) || (street == 2 && r7 > 2)) && S < 111 && F < 150 && B < 112) will = c;
-    }
+    if (street >= 2 && c < will && weakHandStopsLate(B, S, F)) will = c;
 
     if (c < will && danger < 9 - 2 * kind) {
         drawLabelPlate(*this, x, y);
