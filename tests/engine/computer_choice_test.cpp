@@ -20,6 +20,24 @@ void facingBetOnFlop()
     game.bet[0] = 20;
 }
 
+// The loop's frame at a raise cap, with a raise room of 380.
+LoopFrame frameAtCap(int cap)
+{
+    LoopFrame frame;
+    frame.cap = cap;
+    frame.mr = 380;
+    return frame;
+}
+
+// Seat 0's turn with no chips planned by the others and a unit of 20.
+SeatTurn seatZeroAlone()
+{
+    SeatTurn turn = computer_table::turnFor(0);
+    turn.othersPlans = 0;
+    turn.unit = 20;
+    return turn;
+}
+
 TEST(ComputerChoice, CheckOrCallHere)
 {
     struct Case {
@@ -98,12 +116,8 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
         game.raisesInStreet[0] = c.own;
         game.raisesInStreet[1] = c.others;
         computer_table::values(0, 1705);
-        LoopFrame frame;
-        frame.cap = c.cap;
-        frame.mr = 380;
-        SeatTurn turn = computer_table::turnFor(0);
-        turn.othersPlans = 0;
-        turn.unit = 20;
+        LoopFrame frame = frameAtCap(c.cap);
+        SeatTurn turn = seatZeroAlone();
         seedRandomWith(9);
         opponents::choosePlayAction(game, frame, turn);
         EXPECT_EQ(game.action[0], 5) << "cap " << c.cap;
@@ -116,12 +130,8 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
     game.betMadeInStreet = 1;
     game.raisesInStreet[0] = 1;
     computer_table::values(0, 1705);
-    LoopFrame frame;
-    frame.cap = 2;
-    frame.mr = 380;
-    SeatTurn turn = computer_table::turnFor(0);
-    turn.othersPlans = 0;
-    turn.unit = 20;
+    LoopFrame frame = frameAtCap(2);
+    SeatTurn turn = seatZeroAlone();
     seedRandomWith(9);
     opponents::choosePlayAction(game, frame, turn);
     EXPECT_EQ(game.raisesInStreet[0], 2);
@@ -141,12 +151,8 @@ TEST(ComputerChoice, BluffPathNeverBetsPastTheRaiseCap)
         game.raisesInStreet[0] = 2;
         game.seatProfiles[0].bluff = 10;
         computer_table::values(0, 240);
-        LoopFrame frame;
-        frame.cap = 2;
-        frame.mr = 380;
-        SeatTurn turn = computer_table::turnFor(0);
-        turn.othersPlans = 0;
-        turn.unit = 20;
+        LoopFrame frame = frameAtCap(2);
+        SeatTurn turn = seatZeroAlone();
         seedRandomWith(seed);
         opponents::chooseWeakAction(game, frame, turn);
         EXPECT_EQ(game.raisesInStreet[0], 2) << "seed " << seed;
@@ -185,9 +191,7 @@ TEST(ComputerChoice, RaisePathHonoursTheRaiseCap)
             game.plannedBetEarly[1] = 100;
             computer_table::hole(0, {0, 12}, {1, 12});
             computer_table::values(0, 612);
-            LoopFrame frame;
-            frame.cap = c.cap;
-            frame.mr = 380;
+            LoopFrame frame = frameAtCap(c.cap);
             SeatTurn turn = computer_table::turnFor(0);
             turn.othersPlans = 100;
             turn.entryPlan = 20;
