@@ -49,6 +49,16 @@ protected:
             return top;
         }()) << "nobody may be asked to match chips never put in";
     }
+
+    // A No Limit flop with the slider at 0: seats 0, 1 and the human each
+    // hold this stack and have put the same chips in.
+    void flopAllPutIn(int bigBlind, int chips, int putIn)
+    {
+        table::setUp(3, bigBlind, 3, chips);
+        tacticPosition = 0;
+        table::onStreet(1, "2c 7d Ks");
+        for (int s : {0, 1, 9}) table::putsIn(s, putIn, -1);
+    }
 };
 
 TEST_F(Sizing, LimitOpeningIsOneBigBlindThenTwo)
@@ -119,10 +129,7 @@ TEST_F(Sizing, NoLimitOpeningUsesTheBands)
         {1000, 1100}, // the hundred-up rule, as the room allows
     };
     for (const Case& c : cases) {
-        table::setUp(3, 20, 3, 10000);
-        tacticPosition = 0;
-        table::onStreet(1, "2c 7d Ks");
-        for (int s : {0, 1, 9}) table::putsIn(s, 20, -1);
+        flopAllPutIn(20, 10000, 20);
         game.openerState[0] = 1;
         game.plannedBetEarly[0] = c.plan;
         game.computerBet(0, 0, 0, 0, 0);
@@ -135,10 +142,7 @@ TEST_F(Sizing, NoLimitOpeningUsesTheBands)
 TEST_F(Sizing, RichestStackRule)
 {
     // Two live stacks of 4000 behind; the plan of 3750 goes to 4000.
-    table::setUp(3, 100, 3, 4100);
-    tacticPosition = 0;
-    table::onStreet(1, "2c 7d Ks");
-    for (int s : {0, 1, 9}) table::putsIn(s, 100, -1);
+    flopAllPutIn(100, 4100, 100);
     game.stack[9] = 10000;
     table::folds(9);
     game.openerState[0] = 1;
@@ -153,10 +157,7 @@ TEST_F(Sizing, RichestStackRule)
 
 TEST_F(Sizing, BetLeavingLessThanTwoBigBlindsGoesAllIn)
 {
-    table::setUp(3, 20, 3, 1000);
-    tacticPosition = 0;
-    table::onStreet(1, "2c 7d Ks");
-    for (int s : {0, 1, 9}) table::putsIn(s, 20, -1);
+    flopAllPutIn(20, 1000, 20);
     game.stack[0] = 140;
     game.openerState[0] = 1;
     game.plannedBetEarly[0] = 100;
@@ -308,10 +309,7 @@ TEST_F(Sizing, PotLimitBetStaysWithinThePot)
 // leave a last bet nobody put in.
 TEST_F(Sizing, RichestStackRuleNeverExceedsTheSeatsChips)
 {
-    table::setUp(3, 100, 3, 4000);
-    tacticPosition = 0;
-    table::onStreet(1, "2c 7d Ks");
-    for (int s : {0, 1, 9}) table::putsIn(s, 300, -1);
+    flopAllPutIn(100, 4000, 300);
     game.stack[1] = 4100;
     game.stack[9] = 10000;
     table::folds(9);
