@@ -12,6 +12,7 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "support/table_fixture.h"
+#include "window/flop_raise_table.h"
 
 namespace {
 
@@ -51,23 +52,7 @@ TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
         table::holeCards(6, "Ks", "Kh");
         table::holeCards(9, "9s", "8s");
         table::boardCards("Ad", "Kc", "4h", "Js", "3d");
-        table::seat(3, 8000, 140);
-        table::seat(6, 8000, 140);
-        table::seat(9, 8000, 140);
-        game.bigBlind = 40;
-        game.structure = c.structure;
-        game.raiseCap = 999;
-        game.pot = 420;
-        game.streetStartLevel = 140;
-        game.playersInHand = 3;
-        game.action[3] = game.action[6] = 1;
-        street = 1;
-        game.handState = 11;
-        skipDelays = 1;
-        pendingRaise = 0;
-        suppressReopen = 0;
-        tableUpdateState = 0;
-        betControlsLocked = 117;
+        openFlopRaisePanel(c.structure, 8000, 8000, 8000);
 
         for (int k = 0; k < c.clicks; ++k) game.raisePanelClick(11, c.chipX, kLowerChipRow);
         game.raisePanelClick(11, 280, 350);  // OK

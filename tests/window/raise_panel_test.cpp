@@ -7,6 +7,7 @@
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
 #include "support/table_fixture.h"
+#include "window/flop_raise_table.h"
 
 namespace {
 
@@ -222,22 +223,7 @@ TEST(RaisePanelAnswer, AllInOverTheHumansBetWaitsForHisAnswer)
     table::holeCards(6, "2c", "7d");
     table::holeCards(9, "9s", "8s");
     table::boardCards("Ad", "Kc", "4h", "Js", "3d");
-    table::seat(3, 1170, 140);  // calling 1140 would leave it 30, under a big blind
-    table::seat(6, 4000, 140);
-    table::seat(9, 4000, 140);
-    game.bigBlind = 40;
-    game.structure = 3;
-    game.raiseCap = 999;
-    game.pot = 420;
-    game.streetStartLevel = 140;
-    game.playersInHand = 3;
-    game.action[3] = game.action[6] = 1;
-    street = 1;
-    game.handState = 11;
-    skipDelays = 1;
-    pendingRaise = 0;
-    tableUpdateState = 0;
-    betControlsLocked = 117;
+    openFlopRaisePanel(3, 1170, 4000, 4000);  // calling 1140 would leave seat 3 30, under a big blind
 
     game.raisePanelClick(11, 330, kLowerChipRow);  // 1000 more
     game.raisePanelClick(11, 280, 350);             // OK
