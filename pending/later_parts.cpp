@@ -2,12 +2,8 @@
 // this file when it is built; the file goes when it is empty.
 #include "engine/game.h"
 
-void Game::drawOptionsScreen() { }
 void Game::saveGame(const char*) { }
 void Game::restoreGame(const char*) { }
-void Game::toggleOpponent(int, int) { }
-void Game::trimLineUp() { }
-void Game::reducePlayerCount(int) { }
 void Game::startTournament() { }
 void Game::advanceTournament(int) { }
 void Game::transferPlayer(int, int) { }

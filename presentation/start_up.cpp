@@ -62,6 +62,8 @@ void TForm1::setUpPlayableControls()
     setUpStartScreenControls();
     setUpBetControls();
     connectMenus();
+    setUpHelpPanel();
+    setUpAboutPanel();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
     betting::hooks().messageBox = warningBox;

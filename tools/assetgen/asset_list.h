@@ -139,6 +139,8 @@ inline constexpr std::array kAssets = {
     picture("coin.bmp", 748, 16, 12),
 
     special("kng.ico", -1, Kind::Icon, 0, 0),
+    // The help panel's picture that closes it (the window's own, no type).
+    picture("hlp_back.bmp", -1, 180, 86, false),
 
     // The sound table, in its order.
     sound("zvcart1.wav"), sound("pas.wav"), sound("ping.wav"), sound("drop.wav"),
