@@ -23,7 +23,7 @@ void TForm1::setUpAboutPanel()
 
     ProgramIcon.setBounds(8, 8, 60, 50);
 
-    platform::Font nameFont = platform::Font::pixels("Arial", 16, true);
+    platform::Font nameFont = platform::Font::pixels("Arial", 14, true);
     nameFont.colour = platform::colours::maroon;
     ProductName.setTransparent(true);
     ProductName.setFont(nameFont);
@@ -62,7 +62,7 @@ void TForm1::About1Click()
     Panel3.setLeft(left);
     Panel3.setTop(top);
     if (!aboutPictureLoaded_) {
-        ProgramIcon.setPicture("kng.ico");
+        ProgramIcon.setPicture("prog_pic.bmp");
         aboutPictureLoaded_ = true;
     }
     Panel3.show();

@@ -45,9 +45,10 @@ void TForm1::setUpHelpPanel()
     Panel1.setColour(platform::colours::cream);
     Panel1.setBevels(platform::BevelCut::Lowered, platform::BevelCut::Raised, true);
 
-    Label5.setAutoSize(false);
+    // Sized by its text, so that the longest title is not cut.
     Label5.setTransparent(true);
-    Label5.setBounds(216, 10, 325, 24);
+    Label5.setLeft(216);
+    Label5.setTop(10);
     Label5.setFont(helpFont("Times New Roman", 21, platform::colours::maroon));
 
     const platform::Font lineFont = helpFont("Times New Roman", 16, platform::colours::maroon);

@@ -97,6 +97,8 @@ int digitsOffset(int value) { return value < 99 ? 35 : value < 999 ? 32 : value 
 
 void drawPageFrame(Game& g)
 {
+    // In a larger window the page leaves a border: felt there, not the table.
+    g.eraseRect(0, 581, 0, 796);
     fillBand(kWhite, 0, 795, 0, 581);
     g.drawText(275, 4, "GAME OPTIONS", kMaroonText, 1, kTimes);
     if (g.countBetsMode == 1) {
