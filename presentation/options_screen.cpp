@@ -1,6 +1,7 @@
 // Drawing the options screen, whole or by the section a click changed.
 #include "presentation/options_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/game.h"
@@ -97,9 +98,10 @@ int digitsOffset(int value) { return value < 99 ? 35 : value < 999 ? 32 : value 
 
 void drawPageFrame(Game& g)
 {
-    // In a larger window the page leaves a border: felt there, not the table.
-    g.eraseRect(0, 581, 0, 796);
-    fillBand(kWhite, 0, 795, 0, 581);
+    // The page is 796 x 582; in a larger window the white reaches the edges,
+    // so no part of the table shows around it.
+    fillBand(kWhite, -layoutOffsetX, std::max(795, windowWidth() - layoutOffsetX), -layoutOffsetY,
+             std::max(581, windowHeight() - layoutOffsetY));
     g.drawText(275, 4, "GAME OPTIONS", kMaroonText, 1, kTimes);
     if (g.countBetsMode == 1) {
         g.drawText(30, 40, "Lower Stake", kMaroonText, -1, kTimes);
