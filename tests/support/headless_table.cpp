@@ -190,14 +190,14 @@ Table::~Table()
 void Table::setUp()
 {
     // No pauses and no drawing log: every read of the tick counter moves it
-    // far past any pause, and nothing drawn is kept.
+    // far past any pause, and nothing drawn is kept (unless asked for).
     platform::hooks().reset();
-    platform::hooks().setLogging(false);
+    platform::hooks().setLogging(config_.screenLog);
     platform::hooks().injectTicks(0, 1000000);
     freshGame();
     gameKind = 1;
     street = 0;
-    soundOn = 0;
+    soundOn = config_.screenLog ? 1 : 0;
     soundResult = 0;
     gameSpeed = 598;
     skipDelays = 1;
