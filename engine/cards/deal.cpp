@@ -3,14 +3,14 @@
 // of the computer seats.
 #include <cstdio>
 
-#include "engine/betting_feedback.h"
-#include "engine/board_codes.h"
-#include "engine/deal_blinds.h"
+#include "engine/cards/deal_blinds.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/human_all_in.h"
-#include "engine/seat_search.h"
-#include "engine/window_controls.h"
+#include "engine/rating/board_codes.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/human_all_in.h"
+#include "engine/table/seat_search.h"
+#include "engine/table/window_controls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // bluff when it is weak. The action routines carry the chosen action out.
 #include <algorithm>
 
-#include "engine/computer_turn.h"
-#include "engine/seat_state.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
 
 namespace opponents {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/bet_sizing.h"
+#include "engine/opponents/bet_sizing.h"
 
-#include "engine/action_drawing.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/action_drawing.h"
 
 using namespace action_drawing;
 

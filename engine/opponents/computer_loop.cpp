@@ -3,9 +3,9 @@
 // the human must act or nobody must act.
 #include <cstring>
 
-#include "engine/computer_turn.h"
-#include "engine/seat_state.h"
-#include "presentation/sounds.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
+#include "presentation/table_screen.h"
 
 opponents::LoopObserver* opponents::loopObserver = nullptr;
 

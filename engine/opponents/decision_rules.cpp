@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/action_drawing.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/action_drawing.h"
 
 using namespace action_drawing;
 

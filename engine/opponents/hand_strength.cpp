@@ -3,8 +3,8 @@
 // play threshold that sorts it into PLAY or WEAK.
 #include <algorithm>
 
-#include "engine/computer_turn.h"
-#include "engine/seat_state.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
 
 namespace opponents {
 

@@ -4,7 +4,7 @@
 // the pre-flop entry test.
 #include <algorithm>
 
-#include "engine/computer_turn.h"
+#include "engine/opponents/computer_turn.h"
 
 namespace opponents {
 

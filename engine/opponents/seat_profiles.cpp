@@ -1,4 +1,4 @@
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 
 void SeatProfile::assign(int bluffTrait, int aggressionTrait, int loosenessTrait, const char* nameText)
 {

@@ -1,5 +1,5 @@
-#include "engine/analysers.h"
 #include "engine/globals.h"
+#include "engine/rating/analysers.h"
 
 AnalisWithFlash::AnalisWithFlash()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/card.h"
+#include "engine/cards/card.h"
 
 // Hand analysers. Each holds ten slots, one per seat (slot 9 is the human),
 // and rates a short row of cards for one family of hands. `count` is the

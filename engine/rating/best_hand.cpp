@@ -1,7 +1,7 @@
 // The best-hand search over every seat's combinations, street by street.
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/table/seat_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/board_codes.h"
+#include "engine/rating/board_codes.h"
 
 int boardStraightCode(const Card* b)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/card.h"
+#include "engine/cards/card.h"
 
 // How connected the five board cards are, sorted by rank: three two-digit
 // groups over the first three, four and all five cards. A gap of one rank

@@ -1,4 +1,4 @@
-#include "engine/analysers.h"
+#include "engine/rating/analysers.h"
 
 void rateHand(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight,
               Card* row, int slot, int count)

@@ -1,10 +1,7 @@
-#include "engine/betting_feedback.h"
+#include "engine/table/betting_feedback.h"
 
 #include "engine/globals.h"
-#include "platform/dialogs.h"
-#include "presentation/screen_output.h"
-#include "presentation/window_access.h"
-#include "presentation/window_state.h"
+#include "presentation/table_screen.h"
 
 namespace betting {
 
@@ -23,7 +20,7 @@ void playSound(const char* file, int async)
 void warn(const char* text)
 {
     if (hooks().messageBox) hooks().messageBox(text, "Warning");
-    else platform::messageBox(text, "Warning", platform::Buttons::OkCancel);
+    else okCancelBox(text, "Warning");
 }
 
 void hideBetSlider()

@@ -6,7 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/table/seat_state.h"
 
 namespace {
 

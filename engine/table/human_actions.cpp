@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/human_all_in.h"
-#include "engine/seat_state.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/human_all_in.h"
+#include "engine/table/seat_state.h"
 
 namespace {
 

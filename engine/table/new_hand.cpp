@@ -6,8 +6,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_search.h"
-#include "engine/window_controls.h"
+#include "engine/table/seat_search.h"
+#include "engine/table/window_controls.h"
 
 void Game::resetHand()
 {

@@ -4,9 +4,9 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
-#include "engine/window_controls.h"
-#include "presentation/window_state.h"
+#include "engine/opponents/seat_profile.h"
+#include "engine/table/window_controls.h"
+#include "presentation/table_screen.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
-#include "engine/window_controls.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/seat_state.h"
+#include "engine/table/window_controls.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the river or as soon as betting cannot go on.
 #include <cstring>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/seat_state.h"
 
 namespace {
 

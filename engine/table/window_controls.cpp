@@ -1,8 +1,7 @@
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 
-#include "engine/betting_feedback.h"
-#include "presentation/window_access.h"
-#include "presentation/window_state.h"
+#include "engine/table/betting_feedback.h"
+#include "presentation/table_screen.h"
 
 namespace window_controls {
 

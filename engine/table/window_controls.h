@@ -5,7 +5,7 @@
 // range and position, the tactic slider's place, the tournament lobby menu
 // item and the lobby's title. A test may install hooks in their place; with
 // none installed the screen and the sliders are the window's own
-// (presentation/window_access.h), and the lobby item and title do nothing
+// (presentation/table_screen.h), and the lobby item and title do nothing
 // until the window installs them.
 namespace window_controls {
 
