@@ -7,21 +7,12 @@
 
 void optionsScreenClick(int, int) { }
 void endLostTournament() { }
-void fillLobbyTables() { }
-
-// The lobby panel's part of a tournament's set-up and step.
-#include "tournament/lobby_placement.h"
-void layOutLobbyGrid() { }
-void placeLobbyEntrant(int) { }
-void showLobbyGrid() { }
-void showPlayerInLobby() { }
 
 // Menu commands whose screens come later: they do nothing until then.
 #include "sdimain.h"
 void TForm1::Restore1Click() { }
 void TForm1::Save1Click() { }
 void TForm1::Setup1Click() { }
-void TForm1::ShowTournamentLobby1Click() { }
 void TForm1::RulesofthegamePoker1Click() { }
 void TForm1::Pokerhandranking1Click() { }
 void TForm1::TexasandOmahafeatures1Click() { }

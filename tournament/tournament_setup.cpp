@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "presentation/nicknames.h"
 #include "presentation/start_up.h"
-#include "tournament/lobby_placement.h"
+#include "tournament/lobby_panel.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
 #include "tournament/tournament_window.h"
@@ -44,7 +44,6 @@ int drawNickname(const Game& g, int k)
 void Game::startTournament()
 {
     using namespace tournament;
-    layOutLobbyGrid();
     tournamentMode = 1;
     disableTournamentMenuItems();
     trimLineUp();
@@ -63,14 +62,13 @@ void Game::startTournament()
         tournamentBet[k] = 0;
         const int j = drawNickname(*this, k);
         setSeatName(*this, k, nicknames[j]);
-        placeLobbyEntrant(k);
     }
     // Seats beyond this tournament's keep nothing of an earlier one.
     for (int k = seats; k < kMaxSeats; ++k) {
         clearSeat(*this, k);
         tournamentBet[k] = 0;
     }
-    showLobbyGrid();
+    placeLobbyForSetUp();
 
     for (int t = 0; t < 32; ++t) tablePlayers[t] = t < tableCount ? tournamentTableSize : 0;
     playersRemaining = seats;

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/game.h"
-#include "tournament/lobby_placement.h"
 #include "tournament/simulated_hand.h"
 #include "tournament/table_balancing.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
+#include "tournament/tournament_window.h"
 
 namespace {
 

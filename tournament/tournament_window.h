@@ -7,3 +7,5 @@
 void disableTournamentMenuItems();
 // The four big-blind buttons stay hidden while a tournament runs.
 void hideBigBlindButtons();
+// The lobby's name label of the human's seat shows the player's name.
+void showPlayerInLobby();
