@@ -12,8 +12,6 @@ void fillLobbyTables() { }
 
 // Menu commands whose screens come later: they do nothing until then.
 #include "sdimain.h"
-void TForm1::Restore1Click() { }
-void TForm1::Save1Click() { }
 void TForm1::Setup1Click() { }
 void TForm1::ShowTournamentLobby1Click() { }
 void TForm1::T30_3Click() { }
