@@ -5,8 +5,12 @@
 // Members are grouped by the screen or subject they serve; each group's
 // handlers are defined in the file named beside it.
 
+#include <memory>
+
 #include "platform/controls.h"
 #include "platform/form.h"
+
+struct LobbyComponents;
 
 class TForm1 : public platform::Form {
 public:
@@ -137,8 +141,7 @@ public:
     void TexasandOmahafeatures1Click();
     void StrategyforPoker1Click();
     void About1Click();
-    // ---- Options screen, game file, tournament lobby -------------------------
-    // The restore and save panels (presentation/game_file_panels.cpp).
+    // ---- Game file: the restore and save panels (presentation/game_file_panels.cpp)
     platform::Label Label43{Panel6, "Please enter file name"};
     platform::Label Label44{Panel6, "( 3 - 8 symbols )"};
     platform::Edit Edit4{Panel6, "Myhand1"};
@@ -154,7 +157,30 @@ public:
     void Button7Click();
     void Button8Click();
 
+    // ---- Tournament lobby (tournament/lobby_panel.cpp) ------------------------
+    // The panel over the whole table; its 18 table blocks and 108 entrant
+    // labels are reached through the lookup tables of tournament/lobby_panel.h.
+    platform::Panel TournamentsPanel{*this};
+    platform::Label Label41{TournamentsPanel};    // the tournament's title
+    platform::Panel Panel8{platform::Parent(TournamentsPanel)};     // the statistics
+    platform::Label entr_{Panel8};
+    platform::Label rema_{Panel8};
+    platform::Label leve_{Panel8};
+    platform::Label larg_{Panel8};
+    platform::Label aver_{Panel8};
+    platform::Label smal_{Panel8};
+    platform::Label vseg_{Panel8};                // all chips in play, not shown
+    platform::Panel Panel9{platform::Parent(TournamentsPanel)};     // the ranking
+    platform::ListBox ListBox2{Panel9};
+    platform::Panel Panel10{platform::Parent(TournamentsPanel)};    // the table list
+    platform::ListBox ListBox1{Panel10};
+    platform::Button Button4{TournamentsPanel, "Return"};
+    void Button4Click();
+    std::unique_ptr<LobbyComponents> lobbyComponents;
+
 private:
+    void setUpLobby();
+
     // Looks, events and menus of the start screen, bet controls and menus.
     void setUpPlayableControls();
     void setUpStartScreenControls();

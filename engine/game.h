@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/analysers.h"
-#include "engine/card.h"
-#include "engine/seat_profile.h"
+#include "engine/cards/card.h"
+#include "engine/opponents/seat_profile.h"
+#include "engine/rating/analysers.h"
 
 // The one engine object. Every piece of table, player, option, tournament and
 // analysis state is a plain member; every operation of play is a member

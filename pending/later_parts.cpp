@@ -6,6 +6,3 @@ void Game::drawOptionsScreen() { }
 void Game::toggleOpponent(int, int) { }
 void Game::trimLineUp() { }
 void Game::reducePlayerCount(int) { }
-void Game::startTournament() { }
-void Game::advanceTournament(int) { }
-void Game::transferPlayer(int, int) { }

@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "presentation/game_file_names.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/window_controls.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -40,11 +40,6 @@ void initStaticData()
 
 namespace {
 
-int warningBox(const char* text, const char* caption)
-{
-    return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
-}
-
 void enableLobbyItem(int enabled)
 {
     if (Form1) Form1->ShowTournamentLobby1.setEnabled(enabled != 0);
@@ -65,7 +60,7 @@ void TForm1::setUpPlayableControls()
     connectMenus();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
-    betting::hooks().messageBox = warningBox;
+    betting::hooks().messageBox = okCancelBox;
     window_controls::hooks().enableLobbyMenuItem = enableLobbyItem;
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 #include "platform/test_hooks.h"
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
