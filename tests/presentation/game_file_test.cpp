@@ -18,6 +18,7 @@
 #include "platform/test_hooks.h"
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
+#include "support/game_file_tokens.h"
 #include "support/table_fixture.h"
 #include "support/table_state.h"
 
@@ -33,21 +34,6 @@ constexpr std::array<int, 41> kGroupStart = {
 };
 
 std::size_t at(int group, int offset = 0) { return static_cast<std::size_t>(kGroupStart[group - 1] + offset); }
-
-std::vector<std::string> tokensOf(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
-    return tokens;
-}
-
-std::string joined(const std::vector<std::string>& tokens)
-{
-    std::string text;
-    for (const std::string& t : tokens) text += t + " ";
-    return text;
-}
 
 // A ten-seat No Limit hand on the flop, dealt from the seed: two seats have
 // bet, one has folded, one is all-in and the human is still to act; each

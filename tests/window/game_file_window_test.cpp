@@ -16,6 +16,7 @@
 #include "platform/test_hooks.h"
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
+#include "support/game_file_tokens.h"
 #include "hand_clicks.h"
 #include "window_session.h"
 
@@ -57,30 +58,25 @@ std::vector<std::string> messages(const std::string& caption)
 
 std::string gameAsFile() { return game_file::write(game, game_file::liveGlobals()); }
 
-std::vector<std::string> tokensOf(const std::string& text)
+// The menu command's key, a name typed in its panel and the panel's button.
+void throughThePanel(WindowSession& s, const char* key, platform::Panel& panel, platform::Edit& box,
+                     platform::Button& button, const std::string& name)
 {
-    std::istringstream in(text);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
-    return tokens;
-}
-
-void saveThroughThePanel(WindowSession& s, const std::string& box)
-{
-    s.key("F2");
-    ASSERT_TRUE(s.form().Panel7.visible());
-    s.form().Edit3.setText(box);
-    s.form().Button6.click();
+    s.key(key);
+    ASSERT_TRUE(panel.visible()) << key;
+    box.setText(name);
+    button.click();
     s.idle();
 }
 
-void restoreThroughThePanel(WindowSession& s, const std::string& box)
+void saveThroughThePanel(WindowSession& s, const std::string& name)
 {
-    s.key("F3");
-    ASSERT_TRUE(s.form().Panel6.visible());
-    s.form().Edit4.setText(box);
-    s.form().Button5.click();
-    s.idle();
+    throughThePanel(s, "F2", s.form().Panel7, s.form().Edit3, s.form().Button6, name);
+}
+
+void restoreThroughThePanel(WindowSession& s, const std::string& name)
+{
+    throughThePanel(s, "F3", s.form().Panel6, s.form().Edit4, s.form().Button5, name);
 }
 
 // A session at the human's turn with a hand dealt from the seed.
@@ -253,9 +249,7 @@ TEST(GameFileWindow, DamagedFileFromThePanelLeavesTheRunningGame)
     toTheHumansTurn(s);
     std::vector<std::string> tokens = tokensOf(gameAsFile());
     tokens[6535] = "0";  // game kind 0
-    std::string text;
-    for (const std::string& t : tokens) text += t + " ";
-    writeFile("Broken1.mmr", text);
+    writeFile("Broken1.mmr", joined(tokens));
     const std::string running = gameAsFile();
     const std::string profile = game.seatProfiles[0].name;
     restoreThroughThePanel(s, "Broken1");
