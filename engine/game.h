@@ -279,8 +279,10 @@ public:
     void drawStartScreen();
     void leaveStartScreen();
     void drawOptionsScreen();
-    void saveGame(const char* fileName);
-    void restoreGame(const char* fileName);
+    // Both report a failure in a message box and return false; a failed
+    // save keeps the previous file, a failed restore changes nothing.
+    bool saveGame(const char* fileName);
+    bool restoreGame(const char* fileName);
     void toggleOpponent(int character, int limit);
     void trimLineUp();
     void reducePlayerCount(int n);

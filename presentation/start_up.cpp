@@ -11,7 +11,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "presentation/autosave_name.h"
+#include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
 #include "presentation/start_up.h"
@@ -56,6 +56,7 @@ void TForm1::setUpPlayableControls()
     };
     setUpStartScreenControls();
     setUpBetControls();
+    setUpGameFilePanels();
     connectMenus();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.

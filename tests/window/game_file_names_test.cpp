@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "presentation/autosave_name.h"
+#include "presentation/game_file_names.h"
 
 TEST(AutosaveName, KeepsAtMostSevenCharactersOfTheName)
 {
