@@ -6,9 +6,12 @@
 // handlers are defined in the file named beside it.
 
 #include <array>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+
+struct LobbyComponents;
 
 class TForm1 : public platform::Form {
 public:
@@ -195,9 +198,46 @@ public:
     platform::Button OKButton{Panel3, "OK"};
     void OKButtonClick();
 
-    // ---- Options screen, game file, tournament lobby -------------------------
+    // ---- Game file: the restore and save panels (presentation/game_file_panels.cpp)
+    platform::Label Label43{Panel6, "Please enter file name"};
+    platform::Label Label44{Panel6, "( 3 - 8 symbols )"};
+    platform::Edit Edit4{Panel6, "Myhand1"};
+    platform::Button Button5{Panel6, "Restore"};
+    platform::Button Button7{Panel6, "Cancel"};
+    platform::Label Label42{Panel7, "Please enter file name"};
+    platform::Label Label45{Panel7, "( 3 - 8 symbols )"};
+    platform::Edit Edit3{Panel7, "Myhand1"};
+    platform::Button Button6{Panel7, "Save"};
+    platform::Button Button8{Panel7, "Cancel"};
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+
+    // ---- Tournament lobby (tournament/lobby_panel.cpp) ------------------------
+    // The panel over the whole table; its 18 table blocks and 108 entrant
+    // labels are reached through the lookup tables of tournament/lobby_panel.h.
+    platform::Panel TournamentsPanel{*this};
+    platform::Label Label41{TournamentsPanel};    // the tournament's title
+    platform::Panel Panel8{platform::Parent(TournamentsPanel)};     // the statistics
+    platform::Label entr_{Panel8};
+    platform::Label rema_{Panel8};
+    platform::Label leve_{Panel8};
+    platform::Label larg_{Panel8};
+    platform::Label aver_{Panel8};
+    platform::Label smal_{Panel8};
+    platform::Label vseg_{Panel8};                // all chips in play, not shown
+    platform::Panel Panel9{platform::Parent(TournamentsPanel)};     // the ranking
+    platform::ListBox ListBox2{Panel9};
+    platform::Panel Panel10{platform::Parent(TournamentsPanel)};    // the table list
+    platform::ListBox ListBox1{Panel10};
+    platform::Button Button4{TournamentsPanel, "Return"};
+    void Button4Click();
+    std::unique_ptr<LobbyComponents> lobbyComponents;
 
 private:
+    void setUpLobby();
+
     // Looks, events and menus of the start screen, bet controls and menus.
     void setUpPlayableControls();
     void setUpStartScreenControls();
@@ -212,6 +252,7 @@ private:
     // The panels' pictures are read from the run folder when first shown.
     bool helpPictureLoaded_ = false;
     bool aboutPictureLoaded_ = false;
+    void setUpGameFilePanels();
     // Closing the window and the quit command end the same way, once.
     void shutDown();
     bool shutDownDone_ = false;

@@ -7,8 +7,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
-#include "engine/window_controls.h"
+#include "engine/opponents/seat_profile.h"
+#include "engine/table/window_controls.h"
 
 namespace {
 

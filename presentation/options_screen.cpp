@@ -6,7 +6,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
+#include "presentation/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/window_access.h"
 
@@ -16,10 +17,6 @@ constexpr int kWhite = 13;
 constexpr int kHighlight = 4;  // maroon
 constexpr int kFramePen = 1;
 
-constexpr int kOptionTile = 739;
-constexpr int kCharacterTile = 744;
-constexpr int kOkButton = 767;
-constexpr int kDigits = 771;
 constexpr int kDigitStep = 7;
 
 constexpr int kMaroonText = 1;
@@ -122,12 +119,12 @@ void drawPageFrame(Game& g)
         for (auto [top, bottom] : {std::pair{35, 240}, std::pair{255, 440}}) frame(left, top, left + 155, bottom);
     frame(322, 35, 790, 440);
 
-    for (int k = 0; k < 12; ++k) g.drawImage(kCharacterTile, 340 + 125 * (k % 4), 100 + 120 * (k / 4), 0);
+    for (int k = 0; k < 12; ++k) g.drawImage(picture::kCharacterTile, 340 + 125 * (k % 4), 100 + 120 * (k / 4), 0);
     for (const CharacterEntry& c : characterTable) {
         g.drawText(c.firstX, c.firstY, c.firstLine, kMaroonText, -7, kSerif);
         g.drawText(c.secondX, c.secondY, c.secondLine, kMaroonText, -7, kSerif);
     }
-    g.drawImage(kOkButton, 588, 440, 0);
+    g.drawImage(picture::kOptionsOk, 588, 440, 0);
 }
 
 // One choice box of the left-hand column: its highlight, tile and value.
@@ -135,8 +132,8 @@ void drawChoiceBox(Game& g, int i, int top, int value, bool chosen, bool showVal
 {
     const int c = i % 2, r = i / 2;
     fillBand(chosen ? kHighlight : kWhite, 7 + 78 * c, 73 + 78 * c, top + 80 * r, top + 56 + 80 * r);
-    g.drawImage(kOptionTile, 12 + 78 * c, top + 5 + 80 * r, 0);
-    if (showValue) g.drawNumber(value, kDigits, 78 * c + digitsOffset(value), top + 23 + 80 * r, kDigitStep);
+    g.drawImage(picture::kOptionTile, 12 + 78 * c, top + 5 + 80 * r, 0);
+    if (showValue) g.drawNumber(value, picture::kSmallDigits, 78 * c + digitsOffset(value), top + 23 + 80 * r, kDigitStep);
 }
 
 // One box of the middle column: highlight, tile and label.
@@ -144,8 +141,8 @@ void drawMiddleBox(Game& g, int i, int top, int label, int labelX, bool chosen)
 {
     const int c = i % 2, r = i / 2;
     fillBand(chosen ? kHighlight : kWhite, 168 + 78 * c, 234 + 78 * c, top + 80 * r, top + 56 + 80 * r);
-    g.drawImage(kOptionTile, 173 + 78 * c, top + 5 + 80 * r, 0);
-    g.drawNumber(label, kDigits, labelX + 78 * c, top + 23 + 80 * r, kDigitStep);
+    g.drawImage(picture::kOptionTile, 173 + 78 * c, top + 5 + 80 * r, 0);
+    g.drawNumber(label, picture::kSmallDigits, labelX + 78 * c, top + 23 + 80 * r, kDigitStep);
 }
 
 void drawBigBlinds(Game& g)

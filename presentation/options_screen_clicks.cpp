@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 #include "platform/dialogs.h"
 #include "presentation/line_up.h"
 #include "presentation/options_screen.h"
@@ -60,7 +60,7 @@ void okClick(Game& g)
         g.optionsDirty = 0;
         g.resetHand();
         g.postBlinds();
-        g.handState = 0;
+        g.handState = kPreflopOpen;
         g.handOver = 0;
         g.eraseRect(0, 568, 0, 796);
         g.dealHand();
