@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/analysers.h"
-#include "engine/card.h"
-#include "engine/seat_profile.h"
+#include "engine/cards/card.h"
+#include "engine/opponents/seat_profile.h"
+#include "engine/rating/analysers.h"
 
 // The one engine object. Every piece of table, player, option, tournament and
 // analysis state is a plain member; every operation of play is a member
@@ -258,8 +258,10 @@ public:
     void drawStartScreen();
     void leaveStartScreen();
     void drawOptionsScreen();
-    void saveGame(const char* fileName);
-    void restoreGame(const char* fileName);
+    // Both report a failure in a message box and return false; a failed
+    // save keeps the previous file, a failed restore changes nothing.
+    bool saveGame(const char* fileName);
+    bool restoreGame(const char* fileName);
     void toggleOpponent(int character, int limit);
     void trimLineUp();
     void reducePlayerCount(int n);

@@ -6,7 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_search.h"
+#include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
 #include "presentation/pause_and_sound.h"
