@@ -7,7 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "platform/test_hooks.h"
 #include "presentation/nicknames.h"
 #include "presentation/start_up.h"

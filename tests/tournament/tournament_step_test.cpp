@@ -53,7 +53,9 @@ TEST(TournamentStep, SimulatedHandsKeepEveryChip)
             EXPECT_EQ(game.totalChips, total);
             for (int k = 6; k < 24; ++k) {
                 EXPECT_GE(game.tournamentChips[k], 0);
-                if (structure == 1) EXPECT_LE(game.tournamentBet[k], 20 * game.bigBlind + 3) << "seed " << seed;
+                if (structure == 1) {
+                    EXPECT_LE(game.tournamentBet[k], 20 * game.bigBlind + 3) << "seed " << seed;
+                }
             }
         }
     }
