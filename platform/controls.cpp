@@ -24,6 +24,25 @@ Control::Control(Parent parent, QWidget* w, Colour background, bool opaque) : im
     w->show();
 }
 
+namespace {
+constexpr const char* kDrawnOnParent = "drawnOnParent";
+}
+
+void Control::drawOnParent()
+{
+    QWidget* w = impl_->widget;
+    w->setProperty(kDrawnOnParent, true);
+    // Just above the other controls drawn on the parent, so that among
+    // themselves the later one stays on top.
+    for (QObject* sibling : w->parentWidget()->children()) {
+        auto* other = qobject_cast<QWidget*>(sibling);
+        if (other && other != w && !other->property(kDrawnOnParent).toBool()) {
+            w->stackUnder(other);
+            return;
+        }
+    }
+}
+
 Control::~Control()
 {
     if (impl_->widget)

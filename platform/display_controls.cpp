@@ -114,6 +114,7 @@ protected:
 Label::Label(Parent parent, std::string caption) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, true)
 {
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
+    drawOnParent();
     auto* l = static_cast<QLabel*>(widget());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 0, 0, 0);
@@ -201,6 +202,7 @@ QWidget* Panel::clientWidget() const { return widget(); }
 Shape::Shape(Parent parent, ShapeKind kind) : Control(parent, new ShapeWidget(nullptr), colours::white, false)
 {
     static_cast<ShapeWidget*>(widget())->d_ = impl_.get();
+    drawOnParent();
     impl_->shapeKind = kind;
 }
 void Shape::setKind(ShapeKind k) { if (k != impl_->shapeKind) { impl_->shapeKind = k; widget()->update(); } }
@@ -217,6 +219,7 @@ void Shape::setPenWidth(int w) { if (w != impl_->penWidth) { impl_->penWidth = w
 Image::Image(Parent parent) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, false)
 {
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
+    drawOnParent();
     static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -243,6 +246,7 @@ void Image::setStretch(bool s) { static_cast<QLabel*>(widget())->setScaledConten
 Bevel::Bevel(Parent parent, BevelShape shape, BevelCut style) : Control(parent, new BevelWidget(nullptr), colours::buttonFace, false)
 {
     static_cast<BevelWidget*>(widget())->d_ = impl_.get();
+    drawOnParent();
     impl_->bevelShape = shape;
     impl_->outer = style;
 }
