@@ -25,19 +25,21 @@ Control::Control(Parent parent, QWidget* w, Colour background, bool opaque) : im
 }
 
 namespace {
-constexpr const char* kDrawnOnParent = "drawnOnParent";
+constexpr const char* kWindowedProperty = "platformWindowed";
 }
 
-void Control::drawOnParent()
+void Control::markWindowed() { impl_->widget->setProperty(kWindowedProperty, true); }
+
+void Control::stackBeneathWindowed()
 {
     QWidget* w = impl_->widget;
-    w->setProperty(kDrawnOnParent, true);
-    // Just above the other controls drawn on the parent, so that among
-    // themselves the later one stays on top.
-    for (QObject* sibling : w->parentWidget()->children()) {
-        auto* other = qobject_cast<QWidget*>(sibling);
-        if (other && other != w && !other->property(kDrawnOnParent).toBool()) {
-            w->stackUnder(other);
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    // children() runs from the bottom of the stack to the top.
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != w && sibling->property(kWindowedProperty).toBool()) {
+            w->stackUnder(sibling);
             return;
         }
     }

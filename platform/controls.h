@@ -74,11 +74,11 @@ public:
 protected:
     Control(Parent parent, QWidget* w, Colour background, bool opaque);
     virtual void applyLook();           // after font or colour changed
-    // Labels, shapes, pictures and bevels are drawn on their parent, as on
-    // Windows: beneath every windowed control (button, edit box, radio
-    // button, list box, track bar, panel) whatever their order of creation,
-    // so they never cover one or take its clicks.
-    void drawOnParent();
+    // Stacking as on Windows: windowed controls (panels, buttons, edit boxes,
+    // radio buttons, list boxes, track bars) stand over every label, shape,
+    // picture and bevel of their parent, whatever was created first.
+    void markWindowed();
+    void stackBeneathWindowed();
     std::unique_ptr<Impl> impl_;
 };
 

@@ -113,8 +113,8 @@ protected:
 
 Label::Label(Parent parent, std::string caption) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, true)
 {
+    stackBeneathWindowed();
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
-    drawOnParent();
     auto* l = static_cast<QLabel*>(widget());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 0, 0, 0);
@@ -169,6 +169,7 @@ void Label::setWordWrap(bool w)
 
 Panel::Panel(Parent parent, std::string caption) : Control(parent, new PanelWidget(nullptr), colours::buttonFace, true)
 {
+    markWindowed();
     static_cast<PanelWidget*>(widget())->d_ = impl_.get();
     impl_->text = std::move(caption);
     applyLook();
@@ -201,8 +202,8 @@ QWidget* Panel::clientWidget() const { return widget(); }
 
 Shape::Shape(Parent parent, ShapeKind kind) : Control(parent, new ShapeWidget(nullptr), colours::white, false)
 {
+    stackBeneathWindowed();
     static_cast<ShapeWidget*>(widget())->d_ = impl_.get();
-    drawOnParent();
     impl_->shapeKind = kind;
 }
 void Shape::setKind(ShapeKind k) { if (k != impl_->shapeKind) { impl_->shapeKind = k; widget()->update(); } }
@@ -218,8 +219,8 @@ void Shape::setPenWidth(int w) { if (w != impl_->penWidth) { impl_->penWidth = w
 
 Image::Image(Parent parent) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, false)
 {
+    stackBeneathWindowed();
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
-    drawOnParent();
     static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -245,8 +246,8 @@ void Image::setStretch(bool s) { static_cast<QLabel*>(widget())->setScaledConten
 
 Bevel::Bevel(Parent parent, BevelShape shape, BevelCut style) : Control(parent, new BevelWidget(nullptr), colours::buttonFace, false)
 {
+    stackBeneathWindowed();
     static_cast<BevelWidget*>(widget())->d_ = impl_.get();
-    drawOnParent();
     impl_->bevelShape = shape;
     impl_->outer = style;
 }

@@ -1,0 +1,177 @@
+#include "support/headless_tournament.h"
+
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/click_dispatcher.h"
+#include "presentation/window_state.h"
+#include "tournament/table_zero.h"
+#include "tournament/tournament_kinds.h"
+
+namespace headless {
+
+namespace {
+
+constexpr long long kClockStart = 1'700'000'000;
+constexpr int kMaxRecordedFinishers = 100;
+
+int liveChips()
+{
+    int sum = 0;
+    for (int s = 0; s < 10; ++s)
+        if (!game.seatEmpty[s]) sum += game.stack[s];
+    return sum;
+}
+
+int seatsInPlay() { return game.tableCount * game.tournamentTableSize; }
+
+}  // namespace
+
+std::string TournamentConfig::describe() const
+{
+    static const char* scripts[] = {"fold", "call", "random"};
+    std::ostringstream out;
+    out << tournamentKindTable[kind].menuCaption << ", human " << scripts[static_cast<int>(human)] << ", tactic "
+        << tactic << ", screen " << screenWidth;
+    return out.str();
+}
+
+Tournament::Tournament(const TournamentConfig& config, std::uint32_t seed)
+    : config_(config), human_(config.human, seed), clock_(kClockStart)
+{
+    startQuietGame();
+    platform::hooks().injectScreenSize(config.screenWidth, 1024);
+    platform::hooks().injectCalendar(clock_);
+    seedRandomWith(seed);
+    startScreenShown = 0;
+    std::strcpy(playerName, "Tester");
+    tacticPosition = config.tactic;
+
+    startTournamentOfKind(config.kind);
+    game.applyTactic(config.tactic);
+    humanNickname_ = game.tournamentNames[game.tournamentTableSize - 1];
+    before_ = snapshot();
+    // The set-up seats the live table with table 0's chips.
+    for (int s = 0; s < game.tournamentTableSize; ++s) before_.liveChips += game.tournamentChips[s];
+}
+
+Tournament::~Tournament()
+{
+    platform::hooks().reset();
+    tournamentMode = 0;
+}
+
+void Tournament::passSeconds(int seconds)
+{
+    clock_ += seconds;
+    platform::hooks().injectCalendar(clock_);
+}
+
+bool Tournament::canPlay() const
+{
+    if (tournamentMode != 1 || game.stack[9] < 1) return false;
+    for (int s = 0; s < 9; ++s)
+        if (!game.seatEmpty[s] && game.stack[s] >= game.bigBlind) return true;
+    return false;
+}
+
+Tournament::Before Tournament::snapshot() const
+{
+    Before b;
+    const int S = game.tournamentTableSize;
+    for (int k = 0; k < seatsInPlay(); ++k) {
+        if (game.tournamentChips[k] <= 0) continue;
+        b.holders.emplace(game.tournamentNames[k], k);
+        if (k >= S) b.otherTablesChips += game.tournamentChips[k];
+    }
+    b.finishers = game.finisherCount;
+    b.tables = game.tableCount;
+    return b;
+}
+
+bool Tournament::playHand()
+{
+    if (hands_ > 0) {
+        // The click plays the whole hand when the human cannot act (all-in
+        // for his blind), so the chips are counted before it: the computer
+        // players short of the big blind leave the table at its reset.
+        before_.liveChips = liveChips();
+        for (int s = 0; s < 9; ++s)
+            if (!game.seatEmpty[s] && game.stack[s] < game.bigBlind) before_.liveChips -= game.stack[s];
+        passSeconds(config_.secondsPerHand);
+        nextHandClick();
+    }
+    const bool ended = human_.playOut();
+    ++hands_;
+    lastError_.clear();
+    if (!ended) lastError_ = "the hand did not end; ";
+    if (tournamentMode == 1) lastError_ += check();
+    before_ = snapshot();
+    return ended;
+}
+
+std::string Tournament::check()
+{
+    std::ostringstream bad;
+    const int S = game.tournamentTableSize;
+    const int T = game.tableCount;
+
+    // Table 0 is the live table, seat for seat.
+    for (int s = 0; s < S; ++s) {
+        const int live = liveSeatOf(s);
+        const int expected = live < 0 || game.seatEmpty[live] ? 0 : game.stack[live];
+        if (game.tournamentChips[s] != expected)
+            bad << "table 0 seat " << s << " holds " << game.tournamentChips[s] << ", the live seat " << expected << "; ";
+    }
+    int seated = 0;
+    for (int live = 0; live < 10; ++live) {
+        if (game.seatEmpty[live]) continue;
+        ++seated;
+        if (tournamentSeatOf(live) < 0) bad << "live seat " << live << " is no tournament seat; ";
+    }
+    if (seated > S) bad << seated << " players at the live table of " << S << " seats; ";
+
+    // Chips: the live hand and the simulated ones only move them about.
+    int total = 0;
+    for (int k = 0; k < seatsInPlay(); ++k) total += game.tournamentChips[k];
+    for (int k = seatsInPlay(); k < 108; ++k)
+        if (game.tournamentChips[k] != 0) bad << "seat " << k << " beyond the tables holds chips; ";
+    if (total != before_.otherTablesChips + before_.liveChips)
+        bad << "chips " << total << ", expected " << before_.otherTablesChips + before_.liveChips << "; ";
+    if (game.totalChips != total) bad << "total chips statistic " << game.totalChips << " of " << total << "; ";
+
+    // Every entrant once: among the chip holders, the finishers, or gone
+    // from the live table (or eliminated after the hundredth finisher).
+    std::map<std::string, int> holders;
+    for (int k = 0; k < seatsInPlay(); ++k) {
+        if (game.tournamentChips[k] <= 0) continue;
+        const std::string& name = game.tournamentNames[k];
+        if (!holders.emplace(name, k).second) bad << name << " holds chips twice; ";
+        if (!before_.holders.count(name)) bad << name << " came from nowhere; ";
+    }
+    std::set<std::string> finished(game.finishers, game.finishers + game.finisherCount);
+    for (const auto& [name, k] : holders)
+        if (finished.count(name)) bad << name << " finished and holds chips; ";
+    std::set<std::string> newFinishers(game.finishers + before_.finishers, game.finishers + game.finisherCount);
+    for (const auto& [name, k] : before_.holders) {
+        if (holders.count(name) || newFinishers.count(name)) continue;
+        if (k >= S && game.finisherCount < kMaxRecordedFinishers) bad << name << " vanished from seat " << k << "; ";
+        ++unrecorded_;
+    }
+    const int counted = static_cast<int>(holders.size()) + game.finisherCount + unrecorded_;
+    if (counted != game.tournamentPlayers) bad << counted << " entrants counted of " << game.tournamentPlayers << "; ";
+
+    // Tables: none over its seats, table 0 kept, the human never moved.
+    for (int t = 0; t < T; ++t)
+        if (game.tablePlayers[t] > S) bad << "table " << t << " counts " << game.tablePlayers[t] << " players; ";
+    if (T < 1 || T > before_.tables) bad << "tables went from " << before_.tables << " to " << T << "; ";
+    if (game.tournamentChips[S - 1] > 0 && game.tournamentNames[S - 1] != humanNickname_)
+        bad << "the human's seat holds " << game.tournamentNames[S - 1] << "; ";
+    return bad.str();
+}
+
+}  // namespace headless
