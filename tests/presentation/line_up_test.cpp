@@ -13,7 +13,7 @@
 #include "engine/opponents/seat_profile.h"
 #include "platform/test_hooks.h"
 #include "presentation/line_up.h"
-#include "support/table_fixture.h"
+#include "support/table_builder.h"
 
 namespace {
 
