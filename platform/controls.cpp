@@ -65,6 +65,27 @@ void Control::setTop(int v) { setBounds(left(), v, width(), height()); }
 void Control::setWidth(int v) { setBounds(left(), top(), v, height()); }
 void Control::setHeight(int v) { setBounds(left(), top(), width(), v); }
 
+namespace detail {
+
+namespace {
+constexpr const char* kGraphicControl = "graphicControl";
+}
+
+void sinkBeneathWindowedSiblings(QWidget* graphic)
+{
+    graphic->setProperty(kGraphicControl, true);
+    // Children are listed from the bottom of the stack up.
+    for (QObject* child : graphic->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != graphic && !sibling->property(kGraphicControl).toBool()) {
+            graphic->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
+} // namespace detail
+
 bool Control::visible() const { return impl_->visible; }
 void Control::setVisible(bool v)
 {

@@ -113,6 +113,7 @@ protected:
 
 Label::Label(Parent parent, std::string caption) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, true)
 {
+    detail::sinkBeneathWindowedSiblings(widget());
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
     auto* l = static_cast<QLabel*>(widget());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -200,6 +201,7 @@ QWidget* Panel::clientWidget() const { return widget(); }
 
 Shape::Shape(Parent parent, ShapeKind kind) : Control(parent, new ShapeWidget(nullptr), colours::white, false)
 {
+    detail::sinkBeneathWindowedSiblings(widget());
     static_cast<ShapeWidget*>(widget())->d_ = impl_.get();
     impl_->shapeKind = kind;
 }
@@ -216,6 +218,7 @@ void Shape::setPenWidth(int w) { if (w != impl_->penWidth) { impl_->penWidth = w
 
 Image::Image(Parent parent) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, false)
 {
+    detail::sinkBeneathWindowedSiblings(widget());
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
     static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -242,6 +245,7 @@ void Image::setStretch(bool s) { static_cast<QLabel*>(widget())->setScaledConten
 
 Bevel::Bevel(Parent parent, BevelShape shape, BevelCut style) : Control(parent, new BevelWidget(nullptr), colours::buttonFace, false)
 {
+    detail::sinkBeneathWindowedSiblings(widget());
     static_cast<BevelWidget*>(widget())->d_ = impl_.get();
     impl_->bevelShape = shape;
     impl_->outer = style;

@@ -76,6 +76,34 @@ TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
     EXPECT_EQ(formClicks[0], (std::pair<int, int>{20, 15}));
 }
 
+TEST_F(ControlsTest, FramesLabelsAndPicturesLieBeneathWindowedControlsCreatedBeforeThem)
+{
+    Button button{*form, "Save"};
+    button.setBounds(10, 10, 80, 25);
+    Panel panel{*form};
+    panel.setBounds(100, 10, 100, 50);
+    Edit box{panel, "Myhand1"};
+    box.setBounds(5, 5, 60, 20);
+    // Created later, over both.
+    Bevel bevel{*form};
+    bevel.setBounds(0, 0, 300, 100);
+    Label label{*form, "label"};
+    label.setAutoSize(false);
+    label.setBounds(220, 10, 40, 20);
+    Shape shape{*form};
+    shape.setBounds(50, 0, 200, 80);
+    std::vector<std::string> clicked;
+    button.OnClick = [&] { clicked.push_back("button"); };
+    panel.OnClick = [&] { clicked.push_back("panel"); };
+    box.OnClick = [&] { clicked.push_back("box"); };
+    label.OnClick = [&] { clicked.push_back("label"); };
+    shape.OnClick = [&] { clicked.push_back("shape"); };
+    for (const auto& [x, y] : {std::pair{60, 20}, {110, 20}, {180, 50}, {230, 20}, {240, 60}})
+        simulate::clickAt(*form, x, y);
+    // Among themselves the later shape lies over the earlier label.
+    EXPECT_EQ(clicked, (std::vector<std::string>{"button", "box", "panel", "shape", "shape"}));
+}
+
 TEST_F(ControlsTest, TrackBarChangeRunsWhenThePositionMovesAndOnlyThen)
 {
     TrackBar slider{*form};
