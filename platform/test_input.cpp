@@ -65,6 +65,17 @@ void pressKey(Form& form, const std::string& key)
     QCoreApplication::sendEvent(win, &release);
 }
 
+void typeText(Form& form, const std::string& text)
+{
+    QWindow* win = windowOf(form);
+    for (const QChar c : QString::fromStdString(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(win, &press);
+        QCoreApplication::sendEvent(win, &release);
+    }
+}
+
 bool grabForm(Form& form, const std::string& pngPath)
 {
     return form.clientWidget()->grab().save(QString::fromStdString(pngPath), "PNG");

@@ -104,6 +104,18 @@ TEST_F(ControlsTest, FramesLabelsAndPicturesLieBeneathWindowedControlsCreatedBef
     EXPECT_EQ(clicked, (std::vector<std::string>{"button", "box", "panel", "shape", "shape"}));
 }
 
+TEST_F(ControlsTest, AHiddenBoxTakesNoTyping)
+{
+    Edit box{*form};
+    box.setBounds(10, 10, 80, 20);
+    simulate::clickAt(*form, 20, 20);
+    simulate::typeText(*form, "Bob");
+    ASSERT_EQ(box.text(), "Bob");
+    box.hide();  // no other control could take the focus
+    simulate::typeText(*form, "xyz");
+    EXPECT_EQ(box.text(), "Bob");
+}
+
 TEST_F(ControlsTest, TrackBarChangeRunsWhenThePositionMovesAndOnlyThen)
 {
     TrackBar slider{*form};
