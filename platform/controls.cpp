@@ -25,6 +25,27 @@ Control::Control(Parent parent, QWidget* w, Colour background, bool opaque) : im
     w->show();
 }
 
+namespace {
+constexpr const char* kWindowedProperty = "platformWindowed";
+}
+
+void Control::markWindowed() { impl_->widget->setProperty(kWindowedProperty, true); }
+
+void Control::stackBeneathWindowed()
+{
+    QWidget* w = impl_->widget;
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    // children() runs from the bottom of the stack to the top.
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != w && sibling->property(kWindowedProperty).toBool()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
 Control::~Control()
 {
     if (impl_->widget)
@@ -65,27 +86,6 @@ void Control::setLeft(int v) { setBounds(v, top(), width(), height()); }
 void Control::setTop(int v) { setBounds(left(), v, width(), height()); }
 void Control::setWidth(int v) { setBounds(left(), top(), v, height()); }
 void Control::setHeight(int v) { setBounds(left(), top(), width(), v); }
-
-namespace detail {
-
-namespace {
-constexpr const char* kGraphicControl = "graphicControl";
-}
-
-void sinkBeneathWindowedSiblings(QWidget* graphic)
-{
-    graphic->setProperty(kGraphicControl, true);
-    // Children are listed from the bottom of the stack up.
-    for (QObject* child : graphic->parentWidget()->children()) {
-        auto* sibling = qobject_cast<QWidget*>(child);
-        if (sibling && sibling != graphic && !sibling->property(kGraphicControl).toBool()) {
-            graphic->stackUnder(sibling);
-            return;
-        }
-    }
-}
-
-} // namespace detail
 
 bool Control::visible() const { return impl_->visible; }
 void Control::setVisible(bool v)

@@ -1,5 +1,8 @@
 #pragma once
 
+// The picture numbers the table's drawing takes, with their files.
+#include "presentation/image_table.h"
+
 // Everything the engine may call of the window. The table's drawing and its
 // pauses are Game members (engine/game.h) defined on the window's side; the
 // rest is here: the sounds, the message box, the screen's width and the two

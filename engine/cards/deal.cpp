@@ -11,6 +11,7 @@
 #include "engine/table/human_all_in.h"
 #include "engine/table/seat_search.h"
 #include "engine/table/window_controls.h"
+#include "presentation/table_screen.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void Game::dealHand()
     }
 
     betControlsLocked = 0;
-    drawImage(770, 151, 176, 0);
+    drawImage(picture::kBetPanel, 151, 176, 0);
 
     bool computersOut = true;
     for (int s = 0; s < 9; ++s)

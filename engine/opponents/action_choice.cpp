@@ -5,6 +5,7 @@
 
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/seat_state.h"
+#include "presentation/table_screen.h"
 
 namespace opponents {
 
@@ -246,9 +247,9 @@ void checkOrCallHere(Game& g, SeatTurn& t)
     // recorded in the street (a short stack's all-in can raise the level).
     const bool owes = g.bet[s] < level;
     const bool calling = g.betMadeInStreet != 0 || owes;
-    g.drawImage(745, t.x - 12, t.y - 7, 0);
+    g.drawImage(picture::kLabelPlate, t.x - 12, t.y - 7, 0);
     spriteFrame = g.allInRecord[s].share != 0 ? 6 : (calling ? 2 : 3);
-    g.drawImage(776, t.x + 15, t.y - 4, 0);
+    g.drawImage(picture::kActionLabels, t.x + 15, t.y - 4, 0);
     spriteFrame = 1;
     if (level >= g.stack[s]) {
         g.allInCount += 1;

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/table_screen.h"
 
 // Drawing and pacing shared by the computer players' action routines.
 namespace action_drawing {
@@ -9,16 +10,12 @@ namespace action_drawing {
 // Cells of the action-label strip.
 enum LabelCell { kBetCell = 0, kRaiseCell = 1, kCallCell = 2, kCheckCell = 3, kFoldCell = 4, kAllInCell = 6 };
 
-constexpr int kLabelPlate = 745;
-constexpr int kLabelStrip = 776;
-constexpr int kCallButton = 763;
-constexpr int kPauseMarker = 30000;
 
 // The plate under a seat's action label.
-inline void drawLabelPlate(Game& g, int x, int y) { g.drawImage(kLabelPlate, x - 12, y - 7, 0); }
+inline void drawLabelPlate(Game& g, int x, int y) { g.drawImage(picture::kLabelPlate, x - 12, y - 7, 0); }
 
 // One cell of the action-label strip at (x, y - 4).
-inline void drawLabel(Game& g, int cell, int x, int y) { g.drawNumber(cell, kLabelStrip, x, y - 4, 0); }
+inline void drawLabel(Game& g, int cell, int x, int y) { g.drawNumber(cell, picture::kActionLabels, x, y - 4, 0); }
 
 // Paints the background over a folded seat's cards, rows top..bottom.
 inline void eraseSeatCards(Game& g, int x, int top, int bottom)
@@ -40,7 +37,7 @@ inline void eraseFoldedCards(Game& g, int seat, int x)
 // has already taken that time.
 inline void actionPause(Game& g, unsigned ticks)
 {
-    if (!(soundOn != 0 && soundResult != 0)) g.pause(ticks, kPauseMarker);
+    if (!(soundOn != 0 && soundResult != 0)) g.pause(ticks, kOrdinaryPause);
 }
 
 // The label position of a seat: x = column x seatSpacing + 14, y by row.

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/opponents/action_drawing.h"
+#include "presentation/table_screen.h"
 
 using namespace action_drawing;
 
@@ -21,9 +22,6 @@ int bandBetAmount(int d)
 }
 
 namespace {
-
-constexpr int kOpenDigits = 772;
-constexpr int kRaiseDigits = 7720;
 
 // a x b / c in 64 bits, so tournament blinds and stacks cannot overflow;
 // the same result as the 32-bit form wherever that fits.
@@ -95,7 +93,7 @@ static bool pushesAllIn(const Game& g, int seat, int q, int raisesBefore, int L,
     const int stackNow = g.stack[seat];
     const int behind = stackNow - g.bet[seat];
     const int part = stackNow / L;
-    const bool trap = q - street + 3 * raisesBefore < 0 && street != 0 && g.allInCount == 0 && g.structure == 3 &&
+    const bool trap = q - street + 3 * raisesBefore < 0 && street != 0 && g.allInCount == 0 && g.structure == kNoLimit &&
                       part < behind && part < lvl1 && behind - lvl1 < part;
     return trap || g.bet[seat] / behind > 2 || (potClause && g.pot / behind > 4);
 }
@@ -105,8 +103,8 @@ static bool pushesAllIn(const Game& g, int seat, int q, int raisesBefore, int L,
 static bool allInWithinStructure(const Game& g, int seat, int level, int limitSize, int max)
 {
     const int increment = g.stack[seat] - level;
-    if (g.structure == 1) return increment <= limitSize;
-    if (g.structure == 2) return increment <= max;
+    if (g.structure == kLimit) return increment <= limitSize;
+    if (g.structure == kPotLimit) return increment <= max;
     return true;
 }
 
@@ -115,11 +113,11 @@ static bool allInWithinStructure(const Game& g, int seat, int level, int limitSi
 // more than the seat has.
 static int bandAndClampPlan(const Game& g, int seat, int P, int E, int max, int level)
 {
-    if (g.structure != 1 && P != E + max) {
+    if (g.structure != kLimit && P != E + max) {
         P = bandedPlan(P, E);
         if (g.maxRemaining <= g.stack[seat] && P < g.maxRemaining && P / (g.maxRemaining - P) > 12) P = g.maxRemaining;
     }
-    if (g.structure == 2 && P - E > max) P = E + max;
+    if (g.structure == kPotLimit && P - E > max) P = E + max;
     const int room = std::max(0, g.stack[seat] - level);
     if (P - E > room) P = E + room;
     return P;
@@ -160,7 +158,7 @@ static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int l
 {
     g.allInPushInStreet = 1;
     g.seatEnteredPot[seat] += 1;
-    P = g.structure == 1 ? E + limitSize : E + std::min(lvl1, g.stack[seat] - g.bet[seat]);
+    P = g.structure == kLimit ? E + limitSize : E + std::min(lvl1, g.stack[seat] - g.bet[seat]);
 }
 
 // A short remainder goes in too, unless that would take the bet beyond the
@@ -199,7 +197,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     betMadeInStreet = 1;
     const int limitSize = street < 2 ? BB : 2 * BB;
 
-    if (structure == 1) {
+    if (structure == kLimit) {
         P = E + limitSize;
     } else {
         const bool gate = scaled3(BB, 8, avg, init) < P - E && openerState[seat] == 0 &&
@@ -242,7 +240,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
         planAllInPush(*this, seat, P, E, limitSize, lvl1);
 
     // Carrying the bet out.
-    drawImage(kCallButton, 250, 200, 0);
+    drawImage(picture::kCallButton, 250, 200, 0);
     bet[seat] = level;
     P = bandAndClampPlan(*this, seat, P, E, max, level);
     if (stack[seat] - bet[seat] >= BB && P - E < BB) P = E + BB;
@@ -257,7 +255,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     }
     writeAmount(*this, seat, a);
     raisesInStreet[seat] += 1;
-    drawImage(kCallButton, 250, 200, 0);
+    drawImage(picture::kCallButton, 250, 200, 0);
 
     drawSeatBetChips(x - 12, y - 7, seat);
     labelSeat = seat;
@@ -268,7 +266,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
         if (opening) drawLabel(*this, kBetCell, cellX, y);
         else if (a > 0) drawLabel(*this, kRaiseCell, cellX, y);
         const int digitsX = a < 1000 ? x + 41 : a < 10000 ? x + 38 : a < 100000 ? x + 36 : x + 34;
-        drawNumber(a, opening ? kOpenDigits : kRaiseDigits, digitsX, y - 4, 7);
+        drawNumber(a, opening ? picture::kBetDigits : picture::kRaiseDigits, digitsX, y - 4, 7);
     } else {
         drawLabel(*this, kAllInCell, x + 12, y);
         allInHappened = 1;
@@ -355,14 +353,14 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     }
     growPlan(*this, seat, P, E, own, max);
     P = roundPlan(*this, P, E, max);
-    if (structure == 1) P = E + limitSize;
+    if (structure == kLimit) P = E + limitSize;
 
     const int q = random(12);
-    if (pushesAllIn(*this, seat, q, raisesBefore, 10, lvl1, structure == 3))
+    if (pushesAllIn(*this, seat, q, raisesBefore, 10, lvl1, structure == kNoLimit))
         planAllInPush(*this, seat, P, E, limitSize, lvl1);
 
     // Carrying the raise out.
-    drawImage(kCallButton, 250, 200, 0);
+    drawImage(picture::kCallButton, 250, 200, 0);
     actionPause(*this, 10);
     P = bandAndClampPlan(*this, seat, P, E, max, level);
     int a = ((P - E) / 10) * 10;
@@ -411,7 +409,7 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
         if (bet[seat] < stack[seat]) {
             drawLabel(*this, kRaiseCell, a > 9999 ? x - 4 : x, y);
             const int digitsX = a < 1000 ? x + 39 : a < 10000 ? x + 35 : a < 100000 ? x + 31 : x + 26;
-            drawNumber(a, kRaiseDigits, digitsX, y - 4, 7);
+            drawNumber(a, picture::kRaiseDigits, digitsX, y - 4, 7);
         } else {
             drawLabel(*this, kAllInCell, x + 10, y);
         }

@@ -220,7 +220,7 @@ void Game::computerCallOrFoldByValue(int seat, int y, int x, int plan)
                 best = 0;
             }
         }
-        if ((structure == 1 || (bet[seat] != 0 && level * 10 / bet[seat] < 13)) && raisesInStreet[seat] != 0) {
+        if ((structure == kLimit || (bet[seat] != 0 && level * 10 / bet[seat] < 13)) && raisesInStreet[seat] != 0) {
             danger = 0;
             best = 0;
         }
@@ -374,7 +374,7 @@ void Game::computerCallOrFoldByChance(int seat, int y, int x, int plan)
             }
         }
     }
-    if ((structure == 1 || (bet[seat] != 0 && level * 10 / bet[seat] < 12)) && raisesInStreet[seat] != 0) c = 0;
+    if ((structure == kLimit || (bet[seat] != 0 && level * 10 / bet[seat] < 12)) && raisesInStreet[seat] != 0) c = 0;
 
     if (street < 3 && pairQuality[seat] != 0) {
         int extra = 0;

@@ -129,7 +129,7 @@ void opponents::afterAction(Game& g, int s)
 {
     g.toAct[s] = 0;
     g.drawTableMoney(0);
-    if (!(soundOn != 0 && soundResult != 0)) g.pause(10, 30000);
+    if (!(soundOn != 0 && soundResult != 0)) g.pause(10, kOrdinaryPause);
     if (g.stack[s] <= g.bet[s]) {
         g.bet[s] = g.stack[s];
         // Every seat with nothing behind leaves the betting, whatever other
@@ -235,6 +235,6 @@ void Game::computerBettingLoop(int mode)
         if (!humanStillIn) mode = mode == 100 ? 3 : 100;
     }
 
-    if (humanInBetting(*this) && toAct[9] != 0 && soundOn != 0 && (handState == 0 || handState == 3))
+    if (humanInBetting(*this) && toAct[9] != 0 && soundOn != 0 && (handState == kPreflopOpen || handState == kStreetOpen))
         playSound(Sound::HumanTurn);
 }

@@ -49,7 +49,7 @@ int Game::computerBlindOption(int seat, int x, int y)
 
     const int B = handBasic.value[seat];
     if (B >= 201 && (gameKind == 1 || B >= 301)) {
-        int& plan = handState < 2 ? plannedBetEarly[seat] : plannedBetLate[seat];
+        int& plan = handState <= kPreflopClicked ? plannedBetEarly[seat] : plannedBetLate[seat];
         const int entryPlan = plan;
         plan += (random(6) + 1) * 10;
         computerBet(seat, x, y, handState, entryPlan);

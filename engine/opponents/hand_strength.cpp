@@ -242,7 +242,7 @@ void finishStrength(Game& g, const LoopFrame& frame, SeatTurn& t)
     for (int k = 0; k < 10; ++k)
         if (seatAllIn(g, k) || g.outOfBetting[k] == 0) ++t.p2;
 
-    t.unit = static_cast<double>((g.structure == 1 ? BB : frame.mr - BB) / 18);
+    t.unit = static_cast<double>((g.structure == kLimit ? BB : frame.mr - BB) / 18);
 
     int thr = baseThreshold(t.p2);
     if (street == 0 && texas) thr = 104;

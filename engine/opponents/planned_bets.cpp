@@ -54,7 +54,7 @@ void planEarly(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (pE > BB && g.stack[s] < init / 10 && pE > E) pE = E + BB;
     if (street > 0 && t.caution < 20 && g.openerState[s] != 0 && pE < (3 * BB) / 2)
         pE = planChips(E + openerBoost(r) * u);
-    if (g.structure == 1) pE = E + BB;
+    if (g.structure == kLimit) pE = E + BB;
 }
 
 void planLate(Game& g, SeatTurn& t)
@@ -94,7 +94,7 @@ void planLate(Game& g, SeatTurn& t)
     const int shortest = g.betLevel(1);
     if (pL > BB && (g.stack[s] < init / 10 || shortest < init / 7) && pL > E) pL = E + BB;
     if (t.caution < 20 && g.openerState[s] != 0 && pL < (3 * BB) / 2) pL = planChips(E + openerBoost(r) * u);
-    if (g.structure == 1) pL = E + 2 * BB;
+    if (g.structure == kLimit) pL = E + 2 * BB;
     if (g.betLevel(0) >= g.stack[s]) pL = 0;
 }
 
@@ -137,7 +137,7 @@ void planBets(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (opener != 0 && pL == 0 && t.othersPlans == 0 && street >= 2 && t.caution < 16 - 4 * gameKind) {
         const int d = random(10);
         t.lastDraw = d;
-        if (d < 7 || (d < 9 && opener == 2)) pL = g.structure == 1 ? 2 * g.bigBlind : planChips(E + 2 * (d + 1) * u);
+        if (d < 7 || (d < 9 && opener == 2)) pL = g.structure == kLimit ? 2 * g.bigBlind : planChips(E + 2 * (d + 1) * u);
     }
 
     const int B = valueB(g, s), F = valueF(g, s);

@@ -10,14 +10,9 @@
 
 namespace {
 
-constexpr int kLimit = 1;
-constexpr int kPotLimit = 2;
-constexpr int kNoLimit = 3;
-
 constexpr int kNoActiveRemaining = 500000;  // betLevel(1) with nobody to measure
 constexpr int kNoSmallestStack = 499999;    // maxRaise step 1 with nobody in
 constexpr int kNoSmallestAfterCall = 420000;
-constexpr int kRichestOpponentMode = 7;     // spriteFrame from the raise panel
 
 }  // namespace
 
@@ -61,7 +56,7 @@ int Game::maxRaise()
         c = 2 * a + pot;
     }
 
-    const bool panelOpen = handState > 9;
+    const bool panelOpen = handState >= kRaisePanelPreflop;
     if (panelOpen && structure != kLimit &&
         (countBetsMode != 0 || stack[9] - betLevel(0) < raiseCap)) {
         a = stack[9] - betLevel(0);
@@ -71,7 +66,7 @@ int Game::maxRaise()
     a = std::max(a, bigBlind);
     c = std::max(c, bigBlind);
 
-    if (handState < 10) {
+    if (handState < kRaisePanelPreflop) {
         // A computer seat asks: nobody can be raised beyond what he can call.
         const int level = betLevel(0);
         a = kNoSmallestAfterCall;
@@ -131,7 +126,7 @@ int Game::lastActor()
 void Game::endBetting()
 {
     if (handOver) return;
-    handState = 5;
+    handState = kHandOver;
     street = 3;
     for (int s = 0; s < 10; ++s) {
         if (toAct[s]) action[s] = outOfBetting[s] ? 0 : 5;

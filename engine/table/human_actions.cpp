@@ -8,23 +8,10 @@
 #include "engine/table/betting_feedback.h"
 #include "engine/table/human_all_in.h"
 #include "engine/table/seat_state.h"
+#include "presentation/table_screen.h"
 
 namespace {
 
-constexpr int kLimit = 1;
-constexpr int kPotLimit = 2;
-constexpr int kNoLimit = 3;
-
-constexpr int kLabelBox = 745;
-constexpr int kActionLabels = 776;
-constexpr int kCallButton = 763;
-constexpr int kCheckButton = 769;
-constexpr int kBetBar = 728;
-constexpr int kBetPanel = 770;
-constexpr int kMinimumBetNotice = 743;
-constexpr int kOpenDigits = 772;
-constexpr int kRaiseDigits = 7720;
-constexpr int kPause = 30000;
 
 // Cells of the action-label strip and their x offsets in the human's column.
 enum LabelCell { kBetCell = 0, kRaiseCell = 1, kCallCell = 2, kCheckCell = 3, kFoldCell = 4, kAllInCell = 6 };
@@ -33,12 +20,12 @@ enum class Choice { None, Raise, CallOrCheck, Fold };
 
 int humanColumn() { return 2 * seatSpacing; }
 
-void drawLabelBox(Game& g) { g.drawImage(kLabelBox, humanColumn() + 1, 391, 0); }
+void drawLabelBox(Game& g) { g.drawImage(picture::kLabelPlate, humanColumn() + 1, 391, 0); }
 
 void drawLabel(Game& g, int cell, int xOffset)
 {
     g.labelSeat = 9;
-    g.drawNumber(cell, kActionLabels, humanColumn() + xOffset, 394, 0);
+    g.drawNumber(cell, picture::kActionLabels, humanColumn() + xOffset, 394, 0);
 }
 
 bool accepted(const Game& g, int x, int row)
@@ -131,7 +118,7 @@ void Game::humanActionClick(int x, int row)
     // A click between the buttons must not pass the human's turn.
     if (choice == Choice::None) return;
 
-    handState += handState == 0 || handState == 3 ? 1 : 0;
+    handState += handState == kPreflopOpen || handState == kStreetOpen ? 1 : 0;
     ++humanActionCount;
     flowMode = 0;
     if (street >= 0 && street < 4) humanAskedInStreet[street] = 0;
@@ -151,9 +138,9 @@ void Game::humanActionClick(int x, int row)
         if (raiseRefused(*this)) return;
         if (structure == kPotLimit || structure == kNoLimit) {
             savedHandState = handState;
-            handState = handState / 3 + 10;
+            handState = handState / 3 + kRaisePanelPreflop;
         } else {
-            raisePanelClick(handState / 3 + 10, 215, 270);
+            raisePanelClick(handState / 3 + kRaisePanelPreflop, 215, 270);
         }
     } else {
         recordedLevel = highestComputerBet(*this);
@@ -163,7 +150,7 @@ void Game::humanActionClick(int x, int row)
         } else {
             const int level = betLevel(0);
             drawLabelBox(*this);
-            if (bet[9] == level || centreImageShown == kCheckButton) {
+            if (bet[9] == level || centreImageShown == picture::kCheckButton) {
                 action[9] = 1;
                 drawLabel(*this, kCheckCell, 21);
                 betting::playSound("ping.wav", 0);
@@ -193,34 +180,34 @@ void Game::humanActionClick(int x, int row)
                 if (action[s] == 1) ++checks;
             }
             if (betting > 1 || (checks != 0 && checks != playersInHand)) {
-                passAndFollow(*this, handState == 4 ? 3 : 0);
-            } else if (handState < 2) {
+                passAndFollow(*this, handState == kStreetClicked ? kStreetOpen : kPreflopOpen);
+            } else if (handState <= kPreflopClicked) {
                 const int before = street;
-                drawImage(kBetBar, 151, 326, 0);
+                drawImage(picture::kBetBar, 151, 326, 0);
                 endPreflop();
                 if (street != before) return;
             }
             recordedLevel = highestComputerBet(*this);
-            if (handState < 5) {
-                handState = handState < 2 ? 1 : 4;
-                drawImage(kCallButton, 250, 200, 0);
+            if (handState < kHandOver) {
+                handState = handState <= kPreflopClicked ? kPreflopClicked : kStreetClicked;
+                drawImage(picture::kCallButton, 250, 200, 0);
             }
         }
     }
 
     // Closing checks.
-    if ((outOfBetting[9] || seatAllIn(*this, 9)) && handState < 5) endBettingAndStreet(*this);
-    if (handState < 5) {
+    if ((outOfBetting[9] || seatAllIn(*this, 9)) && handState < kHandOver) endBettingAndStreet(*this);
+    if (handState < kHandOver) {
         int done = 0;
         for (int s = 0; s < 10; ++s)
             if (outOfBetting[s] || seatAllIn(*this, s)) ++done;
         if (done >= 9 && (!toAct[9] || betLevel(0) - bet[9] < bigBlind)) endBettingAndStreet(*this);
     }
-    if (handState == 5) return;
+    if (handState == kHandOver) return;
     drawTableMoney(0);
-    if (handState < 2 && !someoneToAct(*this)) endPreflop();
+    if (handState <= kPreflopClicked && !someoneToAct(*this)) endPreflop();
     // After a raise the raise panel closes the street itself.
-    if (!raised && handState > 2 && handState < 5 && !someoneToAct(*this) && highestComputerBet(*this) == recordedLevel)
+    if (!raised && handState >= kStreetOpen && handState < kHandOver && !someoneToAct(*this) && highestComputerBet(*this) == recordedLevel)
         endStreet();
 }
 
@@ -233,14 +220,14 @@ int Game::humanBet(int kind, int amount, int limit)
     if (amount < bigBlind && level - bet[9] + bigBlind <= remaining) {
         betting::playSound("rise.wav", 1);
         eraseRect(175, 209, 151, 442);
-        drawImage(kMinimumBetNotice, 212, 176, 0);
-        centreImageShown = kMinimumBetNotice;
+        drawImage(picture::kMinimumBetNotice, 212, 176, 0);
+        centreImageShown = picture::kMinimumBetNotice;
         std::snprintf(textBuf, sizeof textBuf, "%d", bigBlind);
         drawText(336, 176, textBuf, 5, 3, 2);
-        pause(30, kPause);
-        pause(30, kPause);
-        pause(10, kPause);
-        drawImage(kBetPanel, 151, 176, 0);
+        pause(30, kOrdinaryPause);
+        pause(30, kOrdinaryPause);
+        pause(10, kOrdinaryPause);
+        drawImage(picture::kBetPanel, 151, 176, 0);
         return amount;
     }
     if ((amount > limit && structure != kLimit) || amount > remaining) {
@@ -248,13 +235,13 @@ int Game::humanBet(int kind, int amount, int limit)
         // Under Limit the largest raise is no amount to cut to: a fixed-size
         // raise the human cannot cover puts in all he has.
         amount = structure == kLimit || remaining < limit ? remaining : limit;
-        pause(30, kPause);
-        pause(30, kPause);
-        pause(10, kPause);
-        drawImage(kBetBar, 151, 326, 0);
+        pause(30, kOrdinaryPause);
+        pause(30, kOrdinaryPause);
+        pause(10, kOrdinaryPause);
+        drawImage(picture::kBetBar, 151, 326, 0);
     }
 
-    handState = kind == 10 ? 1 : 4;
+    handState = kind == kRaisePanelPreflop ? kPreflopClicked : kStreetClicked;
     toAct[9] = 0;
     eraseRect(175, 372, 151, 442);
     bet[9] = level + amount;
@@ -281,10 +268,10 @@ int Game::humanBet(int kind, int amount, int limit)
         const int cellX = amount > 9999 ? 9 : 13;
         drawLabel(*this, raise ? kRaiseCell : kBetCell, cellX);
         const int digitsX = amount > 99999 ? 45 : amount > 9999 ? 48 : amount > 999 ? 50 : 52;
-        drawNumber(amount, raise ? kRaiseDigits : kOpenDigits, humanColumn() + digitsX, 394, 7);
+        drawNumber(amount, raise ? picture::kRaiseDigits : picture::kBetDigits, humanColumn() + digitsX, 394, 7);
     }
     if (soundOn) playBetSound(5);
-    else pause(30, kPause);
+    else pause(30, kOrdinaryPause);
     return amount;
 }
 
@@ -329,7 +316,7 @@ void Game::playOutHand(int allIn)
         }
         if (seatsDone(*this) >= 9) {
             endStreet();
-            drawImage(kBetBar, 151, 326, 0);
+            drawImage(picture::kBetBar, 151, 326, 0);
             return;
         }
     }
@@ -339,7 +326,7 @@ void Game::playOutHand(int allIn)
         const int before = street;
         endStreet();
         if (street == 0 && before != 0) {  // a new hand began in the settlement
-            drawImage(kBetBar, 151, 326, 0);
+            drawImage(picture::kBetBar, 151, 326, 0);
             return;
         }
         if (street >= 3) break;
@@ -349,5 +336,5 @@ void Game::playOutHand(int allIn)
         if (seatsDone(*this) > 8 && !humanOwes) break;
     }
     endBettingAndStreet(*this);
-    drawImage(kBetBar, 151, 326, 0);
+    drawImage(picture::kBetBar, 151, 326, 0);
 }

@@ -78,7 +78,7 @@ void Game::resetHand()
     allInPushInStreet = 0;
     humanActionCount = 0;
     computersInStreet = 0;
-    handState = 0;
+    handState = kPreflopOpen;
     raisePanelAmount = 0;
     handOver = 0;
     street = 0;

@@ -70,7 +70,7 @@ void Game::setDefaults()
     potChips = 0;
     allInCount = 0;
     countBetsMode = 1;
-    structure = 3;
+    structure = kNoLimit;
 
     const unsigned defaulted = seatsFor(kDefaultedSeats, seats({4})) | (1u << 9);
     for (int i = 0; i < 10; ++i)
@@ -132,7 +132,7 @@ void Game::startDefaultGame()
         handOver = 0;
         resetHand();
         postBlinds();
-        handState = 0;
+        handState = kPreflopOpen;
     }
     gameSpeed = 24;
     gameStarted = 1;
@@ -168,7 +168,7 @@ void Game::newGame()
     resetHand();
     postBlinds();
     window_controls::hideBetSlider();
-    handState = 0;
+    handState = kPreflopOpen;
     handOver = 0;
     eraseRect(0, 568, 0, 796);
     dealHand();

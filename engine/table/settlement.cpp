@@ -10,20 +10,12 @@
 #include "engine/table/betting_feedback.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
+#include "presentation/table_screen.h"
 
 namespace {
 
-constexpr int kEndOfHandButton = 762;
-constexpr int kLeftPlate = 766;
-constexpr int kPotCaption = 753;
-constexpr int kBigDigits = 773;
-constexpr int kCardBack = 52;
-constexpr int kHandNames = 778;
-constexpr int kWinnerPicture = 741;
 constexpr int kNoCentrePicture = 999;
 constexpr int kCutBack = 22;  // all-in record of a seat whose bet was cut back here
-constexpr int kUnmarkedPause = 30000;
-constexpr int kEndOfHandPause = 29333;
 
 // Hand-name frame by pairs kind: high card, pair, trips, quads, two pairs, full house.
 constexpr int kFrameByPairsKind[] = {0, 1, 3, 7, 2, 6};
@@ -40,10 +32,10 @@ int seatColumn(int seat)
 
 void drawPotFigure(Game& g)
 {
-    g.drawImage(kLeftPlate, 0, 178, 0);
-    g.drawImage(kPotCaption, 56, 200, 0);
+    g.drawImage(picture::kLeftPlate, 0, 178, 0);
+    g.drawImage(picture::kPotCaption, 56, 200, 0);
     const int x = g.pot <= 99 ? 61 : g.pot <= 999 ? 58 : g.pot <= 9999 ? 54 : g.pot <= 99999 ? 51 : 48;
-    g.drawNumber(g.pot, kBigDigits, x, 220, 10);
+    g.drawNumber(g.pot, picture::kBigDigits, x, 220, 10);
 }
 
 void eraseBetCaptions(Game& g)
@@ -154,8 +146,8 @@ void levelAllInBets(Game& g, bool redraw)
     g.pot = sumOfBets(g);
     const auto fellBelow = [&](int bound) { return g.pot < bound && before > bound - 1; };
     if (fellBelow(1000) || fellBelow(10000) || fellBelow(100)) {
-        g.drawImage(kLeftPlate, 0, 178, 0);
-        g.drawImage(kPotCaption, 56, 200, 0);
+        g.drawImage(picture::kLeftPlate, 0, 178, 0);
+        g.drawImage(picture::kPotCaption, 56, 200, 0);
     }
     for (int s = 0; s < 10; ++s)
         if (changed[s]) g.drawSeatPanel(s);
@@ -233,11 +225,11 @@ void showBestFives(Game& g, bool redraw)
         if (g.action[s] == 0 && !seatAllIn(g, s)) continue;
         if (soundOn && !redraw) {
             betting::playSound("zvcart1.wav", 1);
-            g.pause(5, kUnmarkedPause);
+            g.pause(5, kOrdinaryPause);
         }
         const Card* row = s == 9 ? g.humanHand : g.seatHand[s];
         for (int c = 0; c < 5; ++c) {
-            g.pause(3, kUnmarkedPause);
+            g.pause(3, kOrdinaryPause);
             if (g.flowMode == 9) continue;
             g.drawImage(cardCode(row[c]), 5 + seatColumn(s) * seatSpacing + 30 + 20 * c, topRow(s) ? 27 : 408, c);
         }
@@ -257,9 +249,9 @@ void drawHandName(Game& g, int s)
     const int column = seatColumn(s) * seatSpacing;
     const int left = s == 5 || s == 8 ? 55 + 3 * seatSpacing : 54 + column;
     spriteFrame = handNameFrame(g, s);
-    if (layoutOffsetX == 0) g.drawImage(kHandNames, left + 29, topRow(s) ? 154 : 374, 0);
-    else if (topRow(s)) g.drawImage(kHandNames, left + 43, 179, 0);
-    else g.drawImage(kHandNames, left + 43, 342, 30);
+    if (layoutOffsetX == 0) g.drawImage(picture::kHandNames, left + 29, topRow(s) ? 154 : 374, 0);
+    else if (topRow(s)) g.drawImage(picture::kHandNames, left + 43, 179, 0);
+    else g.drawImage(picture::kHandNames, left + 43, 342, 30);
     spriteFrame = 1;
 }
 
@@ -267,7 +259,7 @@ void showWinnerPicture(Game& g)
 {
     betting::playSound("st2.wav", 1);
     g.eraseRect(230, 340, 230, 430);
-    g.drawImage(kWinnerPicture, 230, 250, 0);
+    g.drawImage(picture::kWinnerPicture, 230, 250, 0);
     for (int k = 0; k < 4; ++k) g.pause(30, kEndOfHandPause);
     g.eraseRect(230, 340, 230, 430);
 }
@@ -281,8 +273,8 @@ void Game::settleHand()
     if (settledBefore && !redraw) return;
 
     betting::hideBetSlider();
-    drawImage(kEndOfHandButton, 151, 176, 0);
-    handState = 5;
+    drawImage(picture::kEndOfHandButton, 151, 176, 0);
+    handState = kHandOver;
     street = 3;
     eraseBetCaptions(*this);
 
@@ -337,7 +329,7 @@ void Game::settleHand()
         if (seatAble(*this, s)) ++able;
     }
 
-    if (!settledBefore && centreImageShown != kEndOfHandButton) drawImage(kEndOfHandButton, 151, 176, 0);
+    if (!settledBefore && centreImageShown != picture::kEndOfHandButton) drawImage(picture::kEndOfHandButton, 151, 176, 0);
     if (tournamentMode && !settledBefore) advanceTournament(able);
 
     handOver = 1;

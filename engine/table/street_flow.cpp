@@ -7,20 +7,11 @@
 #include "engine/globals.h"
 #include "engine/table/betting_feedback.h"
 #include "engine/table/seat_state.h"
+#include "presentation/table_screen.h"
 
 namespace {
 
-constexpr int kLimit = 1;
-constexpr int kPotLimit = 2;
-
 constexpr int kStreetPicture[] = {0, 758, 759, 760};  // flop, turn, river
-constexpr int kCallButton = 763;
-constexpr int kEndOfHandButton = 762;
-constexpr int kBetPanel = 770;
-constexpr int kBetBar = 728;
-constexpr int kLabelBox = 745;
-constexpr int kChip = 748;
-constexpr int kForcedErase = 21;
 
 bool wideLayout() { return layoutOffsetX != 0; }
 
@@ -48,7 +39,7 @@ void drawPotColumn(Game& g)
         while (rest >= kDenominations[j]) {
             rest -= kDenominations[j];
             if (j == 0 && drawnOfThis >= kMostFiveHundreds) continue;
-            g.drawImage(kChip, 150, 190 + 15 * j + i * step, j);
+            g.drawImage(picture::kChip, 150, 190 + 15 * j + i * step, j);
             ++i;
             ++drawnOfThis;
         }
@@ -57,7 +48,7 @@ void drawPotColumn(Game& g)
 
 void showPotColumnInWideLayout(Game& g)
 {
-    if (!wideLayout() || g.handState == 5) return;
+    if (!wideLayout() || g.handState == kHandOver) return;
     potChips = g.pot;
     drawPotColumn(g);
 }
@@ -89,12 +80,12 @@ void clearStreetState(Game& g, int s)
 
 void showStreetPicture(Game& g, int picture)
 {
-    spriteFrame = kForcedErase;
+    spriteFrame = kForcedEraseMode;
     g.eraseRect(175, 372, 151, 442);
     spriteFrame = 1;
     g.drawImage(picture, 260, 250, 0);
-    g.pause(30, 30000);
-    g.pause(30, 30000);
+    g.pause(30, kOrdinaryPause);
+    g.pause(30, kOrdinaryPause);
     g.eraseRect(175, 372, 151, 442);
 }
 
@@ -134,7 +125,7 @@ int seatsStillBetting(const Game& g)
 
 void showEndOfHand(Game& g)
 {
-    g.drawImage(kEndOfHandButton, 151, 176, 0);
+    g.drawImage(picture::kEndOfHandButton, 151, 176, 0);
     g.drawWinnings();
 }
 
@@ -163,7 +154,7 @@ void Game::endPreflop()
     for (int s = 0; s < 10; ++s)
         if (toAct[s]) someoneToAct = true;
     if (someoneToAct) {
-        if (structure == kLimit && toAct[9]) drawImage(kCallButton, 250, 200, 0);
+        if (structure == kLimit && toAct[9]) drawImage(picture::kCallButton, 250, 200, 0);
         return;
     }
 
@@ -171,7 +162,7 @@ void Game::endPreflop()
     eraseCaptionBands(*this);
     eraseRect(190, 375, 149, 215);
     showPotColumnInWideLayout(*this);
-    handState = 3;
+    handState = kStreetOpen;
     street = 1;
     allInPushInStreet = 0;
     setStreetStartLevel(*this);
@@ -183,7 +174,7 @@ void Game::endPreflop()
     for (int s = 0; s < 10; ++s) clearStreetState(*this, s);
     betPanelRepaintState = 77;
     startStreet();
-    if (structure == kPotLimit) drawImage(kBetPanel, 151, 176, 0);
+    if (structure == kPotLimit) drawImage(picture::kBetPanel, 151, 176, 0);
 }
 
 void Game::endStreet()
@@ -199,7 +190,7 @@ void Game::endStreet()
         return;
     }
     if (street >= 3) {
-        handState = 5;
+        handState = kHandOver;
         toAct[9] = 0;
         settleHand();
         drawTableMoney(0);
@@ -211,10 +202,10 @@ void Game::endStreet()
 
     if (in <= 1 && (seatAllIn(*this, 9) || toAct[9] == 0)) {
         toAct[9] = 0;
-        handState = 5;
+        handState = kHandOver;
         street = 3;
         settleHand();
-        if (optionsSection < 2 && centreImageShown != kEndOfHandButton && handState == 5) showEndOfHand(*this);
+        if (optionsSection < 2 && centreImageShown != picture::kEndOfHandButton && handState == kHandOver) showEndOfHand(*this);
         return;
     }
 
@@ -229,20 +220,20 @@ void Game::endStreet()
     lastRaiseAmount = 0;
     allInPushInStreet = 0;
     enteredPot = 0;
-    spriteFrame = kForcedErase;
+    spriteFrame = kForcedEraseMode;
     eraseRect(175, 372, 151, 442);
     spriteFrame = 1;
     eraseCaptionBands(*this);
     drawImage(kStreetPicture[street], 260, 250, 0);
-    pause(30, 30000);
-    pause(30, 30000);
+    pause(30, kOrdinaryPause);
+    pause(30, kOrdinaryPause);
     eraseRect(175, 372, 151, 442);
     clearWorkBlock(*this);
     drawBoard(*this, street + 1);
     for (int s = 0; s < 10; ++s) clearStreetState(*this, s);
     betPanelRepaintState = 77;
     startStreet();
-    if (structure == kPotLimit) drawImage(kBetPanel, 151, 176, 0);
+    if (structure == kPotLimit) drawImage(picture::kBetPanel, 151, 176, 0);
 }
 
 void Game::startStreet()
@@ -266,13 +257,13 @@ void Game::startStreet()
     for (int s = 0; s < 9; ++s) {
         if (outOfBetting[s]) continue;
         const int y = s >= 2 && s <= 6 ? 127 : 391;
-        drawImage(kLabelBox, seatColumn(s) * seatSpacing + 2, y, 0);
+        drawImage(picture::kLabelPlate, seatColumn(s) * seatSpacing + 2, y, 0);
     }
-    drawImage(kLabelBox, 2 * seatSpacing + 1, 391, 0);
+    drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
     loopSeat = firstSeat;
     computerBettingLoop(3);
     betControlsLocked = 0;
-    drawImage(kBetBar, 151, 326, 0);
-    if (handState < 5) handState = handState <= 1 ? 1 : 4;
-    drawImage(kCallButton, 250, 200, 0);
+    drawImage(picture::kBetBar, 151, 326, 0);
+    if (handState < kHandOver) handState = handState <= kPreflopClicked ? kPreflopClicked : kStreetClicked;
+    drawImage(picture::kCallButton, 250, 200, 0);
 }

@@ -43,12 +43,6 @@ struct Control::Impl {
 
 namespace detail {
 
-// Labels, shapes, pictures and bevels are drawn on their parent beneath
-// every windowed control (buttons, boxes, sliders, panels), whenever either
-// was created, and so never take a click from one. Among themselves they keep
-// the order of their creation.
-void sinkBeneathWindowedSiblings(QWidget* graphic);
-
 // Every control keeps its clicks (none reaches the form) and treats every
 // mouse button as the left one.
 template <class Base>
