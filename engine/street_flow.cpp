@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/seat_state.h"
+#include "presentation/window_state.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ int seatsStillBetting(const Game& g)
 
 void showEndOfHand(Game& g)
 {
+    // A tournament that this hand ended has put the start screen in place.
+    if (startScreenShown == 1) return;
     g.drawImage(kEndOfHandButton, 151, 176, 0);
     g.drawWinnings();
 }
@@ -202,7 +205,7 @@ void Game::endStreet()
         handState = 5;
         toAct[9] = 0;
         settleHand();
-        drawTableMoney(0);
+        if (startScreenShown != 1) drawTableMoney(0);
         showEndOfHand(*this);
         return;
     }

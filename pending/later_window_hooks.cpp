@@ -7,7 +7,6 @@
 
 void optionsScreenClick(int, int) { }
 void applyTournamentBlindLevel() { }
-void endLostTournament() { }
 
 // Menu commands whose screens come later: they do nothing until then.
 #include "sdimain.h"
