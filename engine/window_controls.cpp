@@ -1,5 +1,7 @@
 #include "engine/window_controls.h"
 
+#include <string>
+
 #include "engine/betting_feedback.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
@@ -48,10 +50,26 @@ void enableLobbyMenuItem(int enabled)
     if (hooks().enableLobbyMenuItem) hooks().enableLobbyMenuItem(enabled);
 }
 
+namespace {
+// The title while no window holds it.
+std::string& keptTitle()
+{
+    static std::string title;
+    return title;
+}
+}  // namespace
+
 const char* lobbyTitle()
 {
-    const char* title = hooks().lobbyTitle ? hooks().lobbyTitle() : nullptr;
+    if (!hooks().lobbyTitle) return keptTitle().c_str();
+    const char* title = hooks().lobbyTitle();
     return title ? title : "";
+}
+
+void setLobbyTitle(const char* title)
+{
+    if (hooks().setLobbyTitle) hooks().setLobbyTitle(title);
+    else keptTitle() = title;
 }
 
 }  // namespace window_controls

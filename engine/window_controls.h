@@ -5,8 +5,9 @@
 // range and position, the tactic slider's place, the tournament lobby menu
 // item and the lobby's title. A test may install hooks in their place; with
 // none installed the screen and the sliders are the window's own
-// (presentation/window_access.h), and the lobby item and title do nothing
-// until the window installs them.
+// (presentation/window_access.h), the lobby item does nothing until the
+// window installs it, and the lobby's title is kept here until the window
+// installs its title label in its place.
 namespace window_controls {
 
 struct Hooks {
@@ -17,6 +18,7 @@ struct Hooks {
     void (*placeTacticSlider)(int left, int top) = nullptr;
     void (*enableLobbyMenuItem)(int enabled) = nullptr;
     const char* (*lobbyTitle)() = nullptr;
+    void (*setLobbyTitle)(const char* title) = nullptr;
 };
 Hooks& hooks();
 
@@ -32,7 +34,9 @@ void placeTacticSlider(int left, int top);
 // panel reopen the action again.
 void hideBetSlider();
 void enableLobbyMenuItem(int enabled);
-// The lobby's title label ("" with no window).
+// The lobby's title label: the tournament's title, which also tells the
+// Double Stake tournament apart ("" before any tournament).
 const char* lobbyTitle();
+void setLobbyTitle(const char* title);
 
 }  // namespace window_controls

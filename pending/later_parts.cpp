@@ -8,6 +8,3 @@ void Game::restoreGame(const char*) { }
 void Game::toggleOpponent(int, int) { }
 void Game::trimLineUp() { }
 void Game::reducePlayerCount(int) { }
-void Game::startTournament() { }
-void Game::advanceTournament(int) { }
-void Game::transferPlayer(int, int) { }

@@ -13,6 +13,7 @@
 #include "presentation/table_rules.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "tournament/table_zero.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "presentation/table_layout.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_state.h"
+#include "tournament/table_zero.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "presentation/later_screens.h"
 #include "sdimain.h"
 #include "tournament/lobby_layout.h"
+#include "tournament/tournament_kinds.h"
 
 platform::Label* lobbyNameLabels[108] = {};
 platform::Label* lobbyChipLabels[108] = {};
@@ -80,7 +81,9 @@ void verticalCaption(platform::Panel& panel, std::vector<std::unique_ptr<platfor
 LobbyComponents::LobbyComponents(TForm1& f)
 {
     const platform::Font titleFont = platform::Font::pixels("Garamond", 15, true);
-    platform::Font headerFont = platform::Font::pixels("Times New Roman", 13, true);
+    // A pixel smaller than the form's design: the installed serif face runs
+    // wider, and "Stake" would cross the frame's edge.
+    platform::Font headerFont = platform::Font::pixels("Times New Roman", 12, true);
     headerFont.colour = kNavy;
     platform::Font blockTitleFont = titleFont;
     blockTitleFont.italic = true;
@@ -166,6 +169,9 @@ void TForm1::setUpLobby()
     TournamentsPanel.hide();
 
     window_controls::hooks().lobbyTitle = [] { return Form1 ? Form1->Label41.caption().c_str() : nullptr; };
+    window_controls::hooks().setLobbyTitle = [](const char* title) {
+        if (Form1) Form1->Label41.setCaption(title);
+    };
 }
 
 void fillLobbyTables()
@@ -215,8 +221,6 @@ void showEntrant(int k)
     lobbyNameLabels[k]->setCaption(human ? std::string(playerName) : game.tournamentNames[k]);
     lobbyChipLabels[k]->setCaption(std::to_string(game.tournamentChips[k]));
 }
-
-bool doubleStake() { return std::strcmp(window_controls::lobbyTitle(), "Tournament Double Stake") == 0; }
 
 // The side panels and the button: fitted to a large window, or the design's
 // own places in the base window.
@@ -339,7 +343,7 @@ void TForm1::ShowTournamentLobby1Click()
     leve_.setCaption(std::to_string(game.blindLevel));
     larg_.setCaption(std::to_string(game.maxChips));
     smal_.setCaption(std::to_string(game.minChips));
-    if (game.playersRemaining > 0) aver_.setCaption(std::to_string(lobbyAverage(game, doubleStake())));
+    if (game.playersRemaining > 0) aver_.setCaption(std::to_string(lobbyAverage(game, doubleStakeTournament())));
     vseg_.setCaption(std::to_string(game.totalChips));
 
     TournamentsPanel.show();

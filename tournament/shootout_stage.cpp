@@ -9,6 +9,7 @@
 #include "presentation/pen.h"
 #include "presentation/start_up.h"
 #include "tournament/table_seats.h"
+#include "tournament/tournament_seats.h"
 #include "tournament/tournament_end.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool endShootoutStage(Game& g)
         if (leader < 0) continue;
         ++winners;
         for (int s = 0; s < S; ++s)
-            if (s != leader) clearTournamentSeat(g, t * S + s);
+            if (s != leader) tournament::clearSeat(g, t * S + s);
         g.tournamentChips[t * S + leader] = kStageChips;
         g.tablePlayers[t] = 1;
     }
@@ -76,17 +77,18 @@ bool endShootoutStage(Game& g)
     const int tables = winners / S;
     for (int t = 0; t < tables; ++t) {
         for (int old = tables + (S - 1) * t; old < tables + (S - 1) * (t + 1) && old < T; ++old) {
-            if (playersWithChips(g, old) == 0) continue;
+            if (tournament::playersAt(g, old) == 0) continue;
             g.transferPlayer(old, t);
             g.tablePlayers[old] -= 1;
             g.tablePlayers[t] += 1;
         }
     }
     const int seated = winners - winners % S;
-    for (int k = seated; k < T * S && k < 108; ++k) clearTournamentSeat(g, k);
+    for (int k = seated; k < T * S && k < 108; ++k) tournament::clearSeat(g, k);
 
     g.playersRemaining = seated;
     g.minChips = g.maxChips = kStageChips;
+    g.totalChips = seated * kStageChips;
     tournamentStartTime = static_cast<int>(platform::calendarSeconds());
     return true;
 }

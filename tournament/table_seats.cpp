@@ -1,38 +1,13 @@
 #include "tournament/table_seats.h"
 
-#include <cstring>
-
 #include "engine/game.h"
-#include "presentation/table_layout.h"
-
-int playersWithChips(const Game& g, int table)
-{
-    int players = 0;
-    for (int s = 0; s < g.tournamentTableSize; ++s)
-        if (g.tournamentChips[table * g.tournamentTableSize + s] > 0) ++players;
-    return players;
-}
-
-int freeSeats(const Game& g, int table) { return g.tournamentTableSize - playersWithChips(g, table); }
-
-int liveSeatOf(int k)
-{
-    for (int seat = 0; seat < 10; ++seat)
-        if (tournamentSeatOf(seat) == k) return seat;
-    return -1;
-}
-
-void clearTournamentSeat(Game& g, int index)
-{
-    g.tournamentChips[index] = 0;
-    g.tournamentNames[index] = "  ";
-    std::strcpy(g.tournamentNameText[index], "  ");
-}
+#include "tournament/table_zero.h"
+#include "tournament/tournament_seats.h"
 
 void clearHumanTableSeat(Game& g, int k)
 {
     const int live = liveSeatOf(k);
-    clearTournamentSeat(g, k);
+    tournament::clearSeat(g, k);
     if (live < 0 || live == 9) return;
     g.seatEmpty[live] = 1;
     g.opponentInUse[live] = 0;
@@ -46,7 +21,7 @@ void clearHumanTableSeat(Game& g, int k)
 
 bool freeShortSeat(Game& g)
 {
-    for (int k = 0; k < g.tournamentTableSize - 1; ++k) {
+    for (int k = 0; k < tournament::humanSeat(g); ++k) {
         const int live = liveSeatOf(k);
         if (live < 0 || g.tournamentChips[k] <= 0 || g.stack[live] >= g.bigBlind) continue;
         clearHumanTableSeat(g, k);

@@ -5,11 +5,11 @@
 #include "engine/globals.h"
 #include "engine/seat_state.h"
 #include "presentation/later_screens.h"
-#include "presentation/table_layout.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
 #include "tournament/table_seats.h"
+#include "tournament/tournament_seats.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ int fullestOtherTable(const Game& g)
 {
     int fullest = -1, most = 0;
     for (int t = g.tableCount - 1; t >= 1; --t) {
-        const int players = playersWithChips(g, t);
+        const int players = tournament::playersAt(g, t);
         if (players > most) {
             most = players;
             fullest = t;
@@ -46,9 +46,9 @@ void fillHumanTable(Game& g)
     while (ableLiveSeats(g) < 2) {
         const int from = fullestOtherTable(g);
         if (from < 0) return;
-        if (freeSeats(g, 0) == 0 && !freeShortSeat(g)) return;
-        g.tablePlayers[from] = playersWithChips(g, from);
-        g.tablePlayers[0] = playersWithChips(g, 0);
+        if (tournament::freeSeatsAt(g, 0) == 0 && !freeShortSeat(g)) return;
+        g.tablePlayers[from] = tournament::playersAt(g, from);
+        g.tablePlayers[0] = tournament::playersAt(g, 0);
         g.transferPlayer(from, 0);
         g.tablePlayers[from] -= 1;
         g.tablePlayers[0] += 1;
@@ -59,7 +59,7 @@ bool humanWonTournament(const Game& g)
 {
     if (!humanWonTable(g)) return false;
     for (int t = 1; t < g.tableCount; ++t)
-        if (playersWithChips(g, t) > 0) return false;
+        if (tournament::playersAt(g, t) > 0) return false;
     return true;
 }
 
