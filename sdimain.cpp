@@ -50,7 +50,7 @@ TForm1::TForm1()
     setUpLobby();
 
     betPanelRepaintState = 75;
-    betControlsLocked = 117;
+    betControlsLocked = kBetControlsLocked;
 }
 
 TForm1::~TForm1()

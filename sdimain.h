@@ -141,6 +141,22 @@ public:
     void TexasandOmahafeatures1Click();
     void StrategyforPoker1Click();
     void About1Click();
+    // ---- Game file: the restore and save panels (presentation/game_file_panels.cpp)
+    platform::Label Label43{Panel6, "Please enter file name"};
+    platform::Label Label44{Panel6, "( 3 - 8 symbols )"};
+    platform::Edit Edit4{Panel6, "Myhand1"};
+    platform::Button Button5{Panel6, "Restore"};
+    platform::Button Button7{Panel6, "Cancel"};
+    platform::Label Label42{Panel7, "Please enter file name"};
+    platform::Label Label45{Panel7, "( 3 - 8 symbols )"};
+    platform::Edit Edit3{Panel7, "Myhand1"};
+    platform::Button Button6{Panel7, "Save"};
+    platform::Button Button8{Panel7, "Cancel"};
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+
     // ---- Tournament lobby (tournament/lobby_panel.cpp) ------------------------
     // The panel over the whole table; its 18 table blocks and 108 entrant
     // labels are reached through the lookup tables of tournament/lobby_panel.h.
@@ -170,6 +186,7 @@ private:
     void setUpStartScreenControls();
     void setUpBetControls();
     void connectMenus();
+    void setUpGameFilePanels();
     // Closing the window and the quit command end the same way, once.
     void shutDown();
     bool shutDownDone_ = false;

@@ -3,8 +3,6 @@
 #include "engine/game.h"
 
 void Game::drawOptionsScreen() { }
-void Game::saveGame(const char*) { }
-void Game::restoreGame(const char*) { }
 void Game::toggleOpponent(int, int) { }
 void Game::trimLineUp() { }
 void Game::reducePlayerCount(int) { }

@@ -9,8 +9,6 @@ void optionsScreenClick(int, int) { }
 
 // Menu commands whose screens come later: they do nothing until then.
 #include "sdimain.h"
-void TForm1::Restore1Click() { }
-void TForm1::Save1Click() { }
 void TForm1::Setup1Click() { }
 void TForm1::RulesofthegamePoker1Click() { }
 void TForm1::Pokerhandranking1Click() { }

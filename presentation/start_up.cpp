@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/window_controls.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "presentation/autosave_name.h"
+#include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
 #include "presentation/start_up.h"
@@ -40,11 +40,6 @@ void initStaticData()
 
 namespace {
 
-int warningBox(const char* text, const char* caption)
-{
-    return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
-}
-
 void enableLobbyItem(int enabled)
 {
     if (Form1) Form1->ShowTournamentLobby1.setEnabled(enabled != 0);
@@ -61,10 +56,11 @@ void TForm1::setUpPlayableControls()
     };
     setUpStartScreenControls();
     setUpBetControls();
+    setUpGameFilePanels();
     connectMenus();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
-    betting::hooks().messageBox = warningBox;
+    betting::hooks().messageBox = okCancelBox;
     window_controls::hooks().enableLobbyMenuItem = enableLobbyItem;
 }
 

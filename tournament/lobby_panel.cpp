@@ -10,7 +10,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "platform/font.h"
 #include "presentation/later_screens.h"
 #include "sdimain.h"

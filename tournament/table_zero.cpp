@@ -1,7 +1,7 @@
 #include "tournament/table_zero.h"
 
 #include "engine/game.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/table/seat_state.h"
 #include "presentation/later_screens.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"

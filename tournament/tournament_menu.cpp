@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "sdimain.h"
 #include "tournament/tournament_kinds.h"
 

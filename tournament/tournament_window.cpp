@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "sdimain.h"
 #include "tournament/lobby_panel.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/bet_sizing.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/bet_sizing.h"
 #include "support/table_state.h"
 
 namespace {

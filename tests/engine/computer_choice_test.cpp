@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
 #include "support/computer_table.h"
 #include "support/table_fixture.h"
 

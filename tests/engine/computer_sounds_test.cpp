@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
 #include "platform/test_hooks.h"
 #include "support/computer_table.h"
 

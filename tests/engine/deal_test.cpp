@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/betting_feedback.h"
-#include "engine/board_codes.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/rating/board_codes.h"
+#include "engine/table/betting_feedback.h"
 #include "support/card_text.h"
 #include "support/fresh_game.h"
 #include "support/table_setup.h"

@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/table/seat_state.h"
 #include "support/table_fixture.h"
 #include "support/table_setup.h"
 

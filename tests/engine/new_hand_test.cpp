@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/deal_blinds.h"
+#include "engine/cards/deal_blinds.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_search.h"
-#include "engine/window_controls.h"
+#include "engine/table/seat_search.h"
+#include "engine/table/window_controls.h"
 #include "support/fresh_game.h"
 #include "support/table_setup.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "presentation/window_state.h"
 #include "support/fresh_game.h"
 #include "support/table_setup.h"

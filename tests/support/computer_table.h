@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/computer_turn.h"
 #include "engine/game.h"
+#include "engine/opponents/computer_turn.h"
 
 // Hand-built tables for the computer players' decision steps: every listed
 // seat in the betting with the same stack, the blinds not needed, the values

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/computer_turn.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
 #include "support/fresh_game.h"
 #include "support/poker_reference.h"
@@ -209,6 +209,10 @@ Table::~Table()
 void Table::setUp()
 {
     startQuietGame();
+    if (config_.screenLog) {
+        platform::hooks().setLogging(true);
+        soundOn = 1;
+    }
     skipDelays = 1;
     playersAtTable = config_.seats;
     game.countBetsMode = 1;

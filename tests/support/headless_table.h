@@ -29,6 +29,9 @@ struct TableConfig {
     int bigBlind = 40;
     int stackEach = 4000;     // every player's chips at the start
     HumanScript human = HumanScript::AlwaysCall;
+    // Keep the drawing, sound and pause log and play with sound on (the
+    // sounds go to whatever device there is): for comparing whole runs.
+    bool screenLog = false;
 
     std::string describe() const;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/betting_feedback.h"
 #include "engine/globals.h"
+#include "engine/table/betting_feedback.h"
 #include "support/fresh_game.h"
 #include "support/table_state.h"
 

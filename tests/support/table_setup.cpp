@@ -1,8 +1,8 @@
 #include "support/table_setup.h"
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
-#include "engine/window_controls.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/window_controls.h"
 
 namespace {
 int screenWidthNow = 1024;

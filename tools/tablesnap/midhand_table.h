@@ -10,7 +10,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 #include "presentation/window_state.h"
 
 namespace midhand {
