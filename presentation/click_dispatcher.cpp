@@ -9,6 +9,7 @@
 #include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
+#include "presentation/options_screen.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
 #include "presentation/start_screen.h"

@@ -58,6 +58,8 @@ void TForm1::setUpPlayableControls()
     setUpBetControls();
     setUpGameFilePanels();
     connectMenus();
+    setUpHelpPanel();
+    setUpAboutPanel();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
     betting::hooks().messageBox = okCancelBox;

@@ -76,6 +76,37 @@ TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
     EXPECT_EQ(formClicks[0], (std::pair<int, int>{20, 15}));
 }
 
+TEST_F(ControlsTest, WindowedControlsStandOverLabelsPicturesAndShapesCreatedAfterThem)
+{
+    Panel panel{*form};
+    panel.setBounds(10, 10, 100, 60);
+    panel.setColour(colours::cream);
+    Button button{*form, "OK"};
+    button.setBounds(150, 10, 60, 30);
+    Label label{*form, "Send e-mail"};
+    label.setAutoSize(false);
+    label.setColour(colours::red);
+    label.setBounds(0, 0, 300, 90);
+    Image image{*form};
+    image.setBounds(140, 0, 40, 40);
+    Label inside{panel, "Line"};
+    inside.setAutoSize(false);
+    inside.setBounds(5, 5, 30, 15);
+    std::vector<std::string> clicked;
+    panel.OnClick = [&] { clicked.push_back("panel"); };
+    button.OnClick = [&] { clicked.push_back("button"); };
+    label.OnClick = [&] { clicked.push_back("label"); };
+    image.OnClick = [&] { clicked.push_back("image"); };
+    inside.OnClick = [&] { clicked.push_back("inside"); };
+    processEvents();
+
+    for (auto [x, y] : {std::pair{60, 50}, std::pair{160, 20}, std::pair{250, 80}, std::pair{20, 20}})
+        simulate::clickAt(*form, x, y);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"panel", "button", "label", "inside"}));
+    EXPECT_EQ(simulate::screenPixel(*form, 60, 50), colours::cream);
+    EXPECT_EQ(simulate::screenPixel(*form, 250, 80), colours::red);
+}
+
 TEST_F(ControlsTest, TrackBarChangeRunsWhenThePositionMovesAndOnlyThen)
 {
     TrackBar slider{*form};

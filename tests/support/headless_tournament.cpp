@@ -185,7 +185,11 @@ std::string Tournament::checkStageEnd()
         if (players != expected) bad << "table " << t << " counts " << players << " players, " << expected << " expected; ";
     }
     if (game.stack[9] != kStageChips) bad << "the human starts the stage with " << game.stack[9] << "; ";
-    if (ableLiveSeats() != S) bad << ableLiveSeats() << " players at the live table of " << S << "; ";
+    // The blinds fall back at the next hand; the new table is full already.
+    int seated = 0;
+    for (int live = 0; live < 10; ++live)
+        if (!game.seatEmpty[live] && game.stack[live] == kStageChips) ++seated;
+    if (seated != S) bad << seated << " players with fresh chips at the live table of " << S << "; ";
     if (tournamentStartTime != static_cast<int>(clock_)) bad << "the blind clock did not restart; ";
     return bad.str();
 }
