@@ -54,6 +54,7 @@ void TForm1::setUpPlayableControls()
     OnMouseDown = [this](platform::MouseButton button, unsigned shift, int x, int y) {
         FormMouseDown(button, shift, x, y);
     };
+    KeepsClickAfterWait = [](int x, int y) { return keepsClickAfterWait(x, y); };
     setUpStartScreenControls();
     setUpBetControls();
     setUpGameFilePanels();
