@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/seat_state.h"
 #include "presentation/table_layout.h"
 #include "tournament/table_balancing.h"
 #include "tournament/table_zero.h"
@@ -57,14 +58,8 @@ void seatAtLiveTable(Game& g, int live, int chips)
 
 void clearLiveSeat(Game& g, int live)
 {
-    g.seatEmpty[live] = 1;
+    vacateSeat(g, live);
     g.opponentInUse[live] = 0;
-    g.toAct[live] = 0;
-    g.bet[live] = 0;
-    g.outOfBetting[live] = 1;
-    g.action[live] = 0;
-    g.raisesFaced[live] = 0;
-    g.stack[live] = 0;
     g.transferMark[live] = 2;
 }
 
