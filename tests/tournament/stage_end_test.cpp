@@ -84,14 +84,14 @@ TEST(ShootoutStageEnd, NoOtherTableWithPlayersMeansTheHumanHasWon)
     arrange(6, {1, 0, 0, 0, 0, 0}, 4000, kShootout);
     setTableZeroChips(5, 144000);
     EXPECT_FALSE(endShootoutStage(game));
-    EXPECT_TRUE(finishTournamentHand(game));
+    EXPECT_TRUE(game.finishTournamentHand());
 }
 
 TEST(TournamentWin, ShortStackedHumanHasNotWonWhileAnOpponentCanPlay)
 {
     arrange(10, {2, 0, 0}, 4000, 0);
     setTableZeroChips(9, 20);
-    EXPECT_FALSE(finishTournamentHand(game));
+    EXPECT_FALSE(game.finishTournamentHand());
 }
 
 TEST(TournamentWin, PlayersComeOverWhileOthersStillHoldChips)
@@ -99,7 +99,7 @@ TEST(TournamentWin, PlayersComeOverWhileOthersStillHoldChips)
     arrange(10, {2, 3}, 4000, 0);
     setTableZeroChips(0, 30);  // arrived short of the big blind
     const int chips = totalChips();
-    EXPECT_FALSE(finishTournamentHand(game));
+    EXPECT_FALSE(game.finishTournamentHand());
     // Two seats of his table can post the big blind again.
     EXPECT_GE(ableLiveSeats(), 2);
     EXPECT_EQ(totalChips(), chips);
@@ -108,7 +108,7 @@ TEST(TournamentWin, PlayersComeOverWhileOthersStillHoldChips)
 TEST(TournamentWin, TheLastPlayersMoveToHisTableBeforeAnybodyWins)
 {
     arrange(10, {1, 1}, 4000, 0);
-    EXPECT_FALSE(finishTournamentHand(game));
+    EXPECT_FALSE(game.finishTournamentHand());
     EXPECT_EQ(playersPerTable(), (std::vector<int>{2, 0}));
     EXPECT_EQ(ableLiveSeats(), 2);
 }
@@ -120,5 +120,5 @@ TEST(TournamentWin, WonWhenOnlyPlayersShortOfTheBigBlindAreLeftAtHisTable)
     setTableZeroChips(0, 30);
     setTableZeroChips(1, 0);
     game.seatEmpty[liveSeatOf(1)] = 1;
-    EXPECT_TRUE(finishTournamentHand(game));
+    EXPECT_TRUE(game.finishTournamentHand());
 }
