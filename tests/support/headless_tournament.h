@@ -25,6 +25,9 @@ struct TournamentConfig {
     std::string describe() const;
 };
 
+// How a tournament stands: still running, or ended won or lost.
+enum class Outcome { Running, Won, Lost };
+
 class Tournament {
 public:
     Tournament(const TournamentConfig& config, std::uint32_t seed);
@@ -43,6 +46,14 @@ public:
     // the state before it ("" when nothing did).
     const std::string& violations() const { return lastError_; }
 
+    // Plays on, continue click after continue click, until the tournament
+    // has ended (lost at the first click after the human's chips are gone)
+    // or maxHands hands have been played; stops at the first broken rule.
+    Outcome playToEnd(int maxHands);
+    Outcome outcome() const;
+    // Shoot-out stages ended so far.
+    int stagesEnded() const { return stages_; }
+
     int handsPlayed() const { return hands_; }
     // Entrants who left the live table without being recorded as finishers,
     // and eliminations beyond the hundred recorded.
@@ -58,9 +69,12 @@ private:
         int liveChips = 0;                   // after the continue click
         int finishers = 0;
         int tables = 0;
+        int stageClock = 0;                  // when the blind clock last started
     };
     Before snapshot() const;
     std::string check();
+    std::string checkStageEnd();
+    std::string checkEnd();
 
     TournamentConfig config_;
     ScriptedHuman human_;
@@ -68,6 +82,7 @@ private:
     long long clock_;
     int hands_ = 0;
     int unrecorded_ = 0;
+    int stages_ = 0;
     Before before_;
     std::string lastError_;
 };
