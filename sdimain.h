@@ -5,6 +5,7 @@
 // Members are grouped by the screen or subject they serve; each group's
 // handlers are defined in the file named beside it.
 
+#include <array>
 #include <memory>
 
 #include "platform/controls.h"
@@ -141,6 +142,62 @@ public:
     void TexasandOmahafeatures1Click();
     void StrategyforPoker1Click();
     void About1Click();
+
+    // ---- Help pages (presentation/help_pages.cpp) ----------------------------
+    // The help panel's title, its 23 lines in page order (Label1, then Label6
+    // .. Label27), the see-also links and the picture that closes it.
+    platform::Label Label5{Panel1};
+    platform::Label Label1{Panel1};
+    platform::Label Label6{Panel1};
+    platform::Label Label7{Panel1};
+    platform::Label Label8{Panel1};
+    platform::Label Label9{Panel1};
+    platform::Label Label10{Panel1};
+    platform::Label Label11{Panel1};
+    platform::Label Label12{Panel1};
+    platform::Label Label13{Panel1};
+    platform::Label Label14{Panel1};
+    platform::Label Label15{Panel1};
+    platform::Label Label16{Panel1};
+    platform::Label Label17{Panel1};
+    platform::Label Label18{Panel1};
+    platform::Label Label19{Panel1};
+    platform::Label Label20{Panel1};
+    platform::Label Label21{Panel1};
+    platform::Label Label22{Panel1};
+    platform::Label Label23{Panel1};
+    platform::Label Label24{Panel1};
+    platform::Label Label25{Panel1};
+    platform::Label Label26{Panel1};
+    platform::Label Label27{Panel1};
+    platform::Label Label28{Panel1, "See also:"};
+    platform::Label Label2{Panel1};
+    platform::Label Label3{Panel1};
+    platform::Label Label4{Panel1};
+    platform::Image Image1{Panel1};
+    void lst_hlp(int page);
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Image1Click();
+    // Handlers that no menu item or control uses.
+    void MenuItem141Click();
+    void MenuItem143Click();
+    void FileNew1Execute();
+
+    // ---- About (presentation/about_panel.cpp) --------------------------------
+    platform::Label Label39{Panel3};
+    platform::Panel Panel4{platform::Parent(Panel3)};
+    platform::Image ProgramIcon{Panel4};
+    platform::Label ProductName{Panel4, "Quorvel Texas Holdem Poker"};
+    platform::Label Version{Panel4, "Version 7.1"};
+    platform::Label Notice{Panel4, "Texas Hold'em poker for one player."};
+    platform::Label Comments{Panel4,
+                             "Up to nine computer opponents of twelve characters, in Limit, Pot Limit "
+                             "and No Limit, at a single table or in multi-table tournaments."};
+    platform::Button OKButton{Panel3, "OK"};
+    void OKButtonClick();
+
     // ---- Game file: the restore and save panels (presentation/game_file_panels.cpp)
     platform::Label Label43{Panel6, "Please enter file name"};
     platform::Label Label44{Panel6, "( 3 - 8 symbols )"};
@@ -186,6 +243,15 @@ private:
     void setUpStartScreenControls();
     void setUpBetControls();
     void connectMenus();
+    void setUpHelpPanel();
+    void setUpAboutPanel();
+    // The 23 line labels of the help panel, in page order.
+    std::array<platform::Label*, 23> helpLines();
+    // A see-also link (0..2) of the page shown.
+    void followLink(int link);
+    // The panels' pictures are read from the run folder when first shown.
+    bool helpPictureLoaded_ = false;
+    bool aboutPictureLoaded_ = false;
     void setUpGameFilePanels();
     // Closing the window and the quit command end the same way, once.
     void shutDown();

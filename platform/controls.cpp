@@ -24,6 +24,27 @@ Control::Control(Parent parent, QWidget* w, Colour background, bool opaque) : im
     w->show();
 }
 
+namespace {
+constexpr const char* kWindowedProperty = "platformWindowed";
+}
+
+void Control::markWindowed() { impl_->widget->setProperty(kWindowedProperty, true); }
+
+void Control::stackBeneathWindowed()
+{
+    QWidget* w = impl_->widget;
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    // children() runs from the bottom of the stack to the top.
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != w && sibling->property(kWindowedProperty).toBool()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
 Control::~Control()
 {
     if (impl_->widget)

@@ -9,6 +9,7 @@
 #include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
+#include "presentation/options_screen.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
 #include "presentation/start_screen.h"
@@ -138,7 +139,39 @@ void structureBoxClick(int row)
     }
 }
 
+TableClick tableClick(int X, int Y)
+{
+    return foldClick({X, Y + 10}, layoutOffsetX, layoutOffsetY, layoutOffsetLow, screenWidth());
+}
+
+enum class PaceControl { None, SpeedUp, SpeedDown, GaugeMiddle, SoundIcon };
+
+// The speed gauge (its upper part speeds up, its lower part slows down) and
+// the sound icon beside it.
+PaceControl paceControlAt(TableClick c)
+{
+    const bool onGaugeColumn = layoutOffsetY == 0 ? within(c.x, 747, 778) : c.x == 750;
+    if (onGaugeColumn && within(c.row, 380, 543)) {
+        if (within(c.row, 511, 543)) return PaceControl::SpeedDown;
+        if (within(c.row, 380, 409)) return PaceControl::SpeedUp;
+        return PaceControl::GaugeMiddle;
+    }
+    const bool wide = screenWidth() > 899;
+    if ((wide && c.x == 951) || (!wide && within(c.x, 694, 736) && within(c.row, 342, 389)))
+        return PaceControl::SoundIcon;
+    return PaceControl::None;
+}
+
+bool onTable() { return !filePanelOpen() && startScreenShown != 1 && screenMode == 0; }
+
 }  // namespace
+
+bool keepsClickAfterWait(int X, int Y)
+{
+    if (!onTable()) return false;
+    const PaceControl p = paceControlAt(tableClick(X, Y));
+    return p == PaceControl::SpeedUp || p == PaceControl::SpeedDown || p == PaceControl::SoundIcon;
+}
 
 void nextHandClick()
 {
@@ -185,20 +218,14 @@ void dispatchClick(int X, int Y)
         return;
     }
 
-    TableClick c = foldClick({X, Y + 10}, layoutOffsetX, layoutOffsetY, layoutOffsetLow, screenWidth());
-    const bool wide = screenWidth() > 899;
-
-    // Speed gauge: its upper part speeds up, its lower part slows down.
-    const bool onGaugeColumn = layoutOffsetY == 0 ? within(c.x, 747, 778) : c.x == 750;
-    if (onGaugeColumn && within(c.row, 380, 543)) {
-        if (within(c.row, 511, 543)) speedDown();
-        else if (within(c.row, 380, 409)) speedUp();
-        return;
-    }
+    const TableClick c = tableClick(X, Y);
+    switch (paceControlAt(c)) {
+    case PaceControl::SpeedUp: speedUp(); return;
+    case PaceControl::SpeedDown: speedDown(); return;
+    case PaceControl::GaugeMiddle: return;
     // The sound icon: the menu's switch, which draws the icon for the screen.
-    if ((wide && c.x == 951) || (!wide && within(c.x, 694, 736) && within(c.row, 342, 389))) {
-        switchSound();
-        return;
+    case PaceControl::SoundIcon: switchSound(); return;
+    case PaceControl::None: break;
     }
     if (!tournamentMode && within(c.x, 738, 787) && within(c.row, 116, screenWidth() < 900 ? 324 : 394)) {
         playerCountClick(c.row);

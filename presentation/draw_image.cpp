@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/image_table.h"
+#include "presentation/raise_panel.h"
 #include "presentation/screen_output.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_access.h"
@@ -155,16 +156,20 @@ void followBetPanel(Game& g, int type)
                 writeCaption(g, best, 335, 192);
             }
         }
+        // An amount chosen on the open panel outlives the panel's redrawing
+        // (a repaint, a resize): the slider comes back at it, quietly, and
+        // the box shows it.
+        const bool chosen = pendingRaise != 0;
         if (!betSliderShown() && panelStructure(g)) {
-            spriteFrame = 8;
-            setBetSliderPosition(bb);
+            spriteFrame = chosen ? 9 : 8;
+            setBetSliderPosition(chosen ? pendingRaise : bb);
             spriteFrame = 1;
             showBetSlider(layoutOffsetX + 193, layoutOffsetY + 178);
         }
         g.drawImage(734, 337, 324, 0);
         if (betSliderShown()) {
             const int position = betSliderPosition();
-            writeBoxAmount(g, position < 50 ? bb : position);
+            writeBoxAmount(g, chosen ? pendingRaise : position < 50 ? bb : position);
         }
     }
     if (panelStructure(g) && nothingToCall) g.drawImage(764, 151, 326, 0);
@@ -219,7 +224,8 @@ void Game::drawImage(int type, int x, int y, int param)
     if (type == 738 && layoutOffsetX != 0) x -= 15;
     if (type == 762) skipDelays = 1;
     if (type == 776) x -= 3;
-    if (type == 770 && panelStructure(*this)) {
+    // The panel offers the big blind until an amount has been chosen on it.
+    if (type == 770 && panelStructure(*this) && pendingRaise == 0) {
         (street <= 1 ? plannedBetEarly[9] : plannedBetLate[9]) = bigBlind;
         std::snprintf(seatAmountText[9], sizeof seatAmountText[9], "%d", bigBlind);
     }

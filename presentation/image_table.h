@@ -43,7 +43,9 @@ inline constexpr const char* cardFaceFiles[52] = {
 namespace picture {
 inline constexpr int kBetBar = 728;            // the bet bar over the raise panel
 inline constexpr int kWinnerPicture = 741;     // the human won the table
+inline constexpr int kOptionTile = 739;        // an options-screen choice box
 inline constexpr int kMinimumBetNotice = 743;  // the minimum-bet notice
+inline constexpr int kCharacterTile = 744;     // an options-screen character box
 inline constexpr int kLabelPlate = 745;        // the plate under a seat's action label
 inline constexpr int kMoneyBox = 746;          // the money box
 inline constexpr int kGaugeBar = 747;          // the speed gauge's bar
@@ -55,6 +57,7 @@ inline constexpr int kEndOfHandButton = 762;   // the end-of-hand button
 inline constexpr int kCallButton = 763;        // the call button
 inline constexpr int kGaugeFrame = 765;        // the speed gauge's frame
 inline constexpr int kLeftPlate = 766;         // the upper left-hand plate (the pot box)
+inline constexpr int kOptionsOk = 767;         // the options screen's OK button
 inline constexpr int kCheckButton = 769;       // the check button
 inline constexpr int kBetPanel = 770;          // the bet panel
 inline constexpr int kSmallDigits = 771;       // the small digits

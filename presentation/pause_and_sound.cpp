@@ -1,4 +1,4 @@
-// The busy-wait pause divided by the game speed, the speed commands with
+// The pause divided by the game speed, the speed commands with
 // their gauge, the sound switch and every sound play.
 #include "presentation/pause_and_sound.h"
 

@@ -175,7 +175,11 @@ int Game::raisePanelClick(int state, int x, int p)
 
             if (p <= 217) {
                 pendingRaise = amount;
-            } else if (!sliderOwnClick) {
+            } else if (sliderOwnClick) {
+                // The slider's own move: its amount stands from now on, so
+                // the box and the plate below show what OK will bet.
+                if (tableUpdateState == 1) pendingRaise = roundedBetSliderAmount();
+            } else {
                 if (pendingRaise == bb) pendingRaise = amount > bb ? amount : pendingRaise + amount;
                 else if (pendingRaise + amount < bb) pendingRaise += bb + amount;
                 else pendingRaise += amount;

@@ -260,7 +260,9 @@ void paintWindow()
         return;
     }
     game.repaint();
-    if (game.handState == kHandOver) return;
+    // The column belongs to the table: on the options screen it would stand
+    // over the choice boxes.
+    if (game.handState == kHandOver || screenMode != 0) return;
     // The raise panel's left edge (its "x2" button and "add chips") lies
     // under the column in the base layout: while the panel is up, its
     // buttons stay visible and the money display still shows the pot.

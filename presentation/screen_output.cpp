@@ -75,7 +75,7 @@ void paintLine(int x1, int y1, int x2, int y2)
 
 void setPaintPen(std::uint32_t colour) { platform::mainCanvas().setPenColour(platform::Colour::rgb(colour)); }
 
-void waitMilliseconds(std::uint32_t milliseconds) { platform::busyWait(milliseconds); }
+void waitMilliseconds(std::uint32_t milliseconds) { platform::pauseFor(milliseconds); }
 
 int okCancelBox(const char* text, const char* caption)
 {

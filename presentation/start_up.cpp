@@ -54,10 +54,13 @@ void TForm1::setUpPlayableControls()
     OnMouseDown = [this](platform::MouseButton button, unsigned shift, int x, int y) {
         FormMouseDown(button, shift, x, y);
     };
+    KeepsClickAfterWait = [](int x, int y) { return keepsClickAfterWait(x, y); };
     setUpStartScreenControls();
     setUpBetControls();
     setUpGameFilePanels();
     connectMenus();
+    setUpHelpPanel();
+    setUpAboutPanel();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
     betting::hooks().messageBox = okCancelBox;

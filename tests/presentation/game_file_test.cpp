@@ -19,8 +19,7 @@
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
 #include "support/game_file_tokens.h"
-#include "support/table_fixture.h"
-#include "support/table_state.h"
+#include "support/table_builder.h"
 
 namespace {
 
