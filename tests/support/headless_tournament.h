@@ -30,6 +30,9 @@ struct TournamentConfig {
     std::string describe() const;
 };
 
+// How a tournament stands: still running, or ended won or lost.
+enum class Outcome { Running, Won, Lost };
+
 class Tournament {
 public:
     Tournament(const TournamentConfig& config, std::uint32_t seed);
@@ -48,6 +51,14 @@ public:
     // the state before it ("" when nothing did).
     const std::string& violations() const { return lastError_; }
 
+    // Plays on, continue click after continue click, until the tournament
+    // has ended (lost at the first click after the human's chips are gone)
+    // or maxHands hands have been played; stops at the first broken rule.
+    Outcome playToEnd(int maxHands);
+    Outcome outcome() const;
+    // Shoot-out stages ended so far.
+    int stagesEnded() const { return stages_; }
+
     int handsPlayed() const { return hands_; }
     // Entrants who left the live table without being recorded as finishers,
     // and eliminations beyond the hundred recorded.
@@ -63,10 +74,13 @@ private:
         int liveChips = 0;                   // after the continue click
         int finishers = 0;
         int tables = 0;
+        int stageClock = 0;                  // when the blind clock last started
     };
     Before snapshot() const;
     void playQuickHand();
     std::string check();
+    std::string checkStageEnd();
+    std::string checkEnd();
 
     TournamentConfig config_;
     ScriptedHuman human_;
@@ -74,6 +88,7 @@ private:
     long long clock_;
     int hands_ = 0;
     int unrecorded_ = 0;
+    int stages_ = 0;
     Before before_;
     std::string lastError_;
 };
