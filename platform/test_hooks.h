@@ -79,7 +79,13 @@ public:
     // Runs at the start of every pause, inside the handler that pauses: a
     // test makes its "player" click while the game is busy.
     void setDuringPause(std::function<void()> f) { duringPause_ = std::move(f); }
-    void runDuringPause() { if (duringPause_) duringPause_(); }
+    void runDuringPause()
+    {
+        if (!duringPause_)
+            return;
+        const std::function<void()> f = duringPause_;   // it may replace itself
+        f();
+    }
 
     // How often the canvas was copied to the screen of a shown window.
     int screenPushes() const { return pushes_; }

@@ -259,7 +259,7 @@ void showWinnerPicture(Game& g)
 {
     betting::playSound("st2.wav", 1);
     g.eraseRect(230, 340, 230, 430);
-    g.drawImage(picture::kWinnerPicture, 230, 250, 0);
+    g.drawImage(picture::kTournamentWon, 230, 250, 0);
     for (int k = 0; k < 4; ++k) g.pause(30, kEndOfHandPause);
     g.eraseRect(230, 340, 230, 430);
 }
@@ -329,7 +329,8 @@ void Game::settleHand()
         if (seatAble(*this, s)) ++able;
     }
 
-    if (!settledBefore && centreImageShown != picture::kEndOfHandButton) drawImage(picture::kEndOfHandButton, 151, 176, 0);
+    if (!settledBefore && centreImageShown != picture::kEndOfHandButton)
+        drawImage(picture::kEndOfHandButton, 151, 176, 0);
     if (tournamentMode && !settledBefore) advanceTournament(able);
 
     handOver = 1;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kStreetPicture[] = {0, 758, 759, 760};  // flop, turn, river
+constexpr int kStreetPicture[] = {0, picture::kFlop, picture::kTurn, picture::kRiver};  // flop, turn, river
 
 bool wideLayout() { return layoutOffsetX != 0; }
 
@@ -205,7 +205,8 @@ void Game::endStreet()
         handState = kHandOver;
         street = 3;
         settleHand();
-        if (optionsSection < 2 && centreImageShown != picture::kEndOfHandButton && handState == kHandOver) showEndOfHand(*this);
+        if (optionsSection < 2 && centreImageShown != picture::kEndOfHandButton && handState == kHandOver)
+            showEndOfHand(*this);
         return;
     }
 
