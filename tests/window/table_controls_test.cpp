@@ -68,3 +68,19 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
     s.click(stak1.left() + stak1.width() / 2, stak1.top() + stak1.height() / 2);
     EXPECT_EQ(game.bigBlind, 20);
 }
+
+// Dragged smaller than the base layout, the window stops at its size: the
+// human's cards, his stack and the controls stay inside.
+TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
+{
+    for (const auto [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+        WindowSession s(53, screenW, screenH);
+        s.play();
+        platform::simulate::resizeByUser(s.form(), 500, 380);
+        s.idle();
+        EXPECT_EQ(s.form().width(), 800) << screenW;
+        EXPECT_EQ(s.form().height(), 592) << screenW;
+        EXPECT_GE(s.form().clientHeight(), 431 + 96) << screenW;  // the human's cards' bottom edge
+        EXPECT_GE(s.form().clientWidth(), 792) << screenW;
+    }
+}
