@@ -2,6 +2,7 @@
 // repaint of the form when a control on its client area appears or goes.
 #include "platform/detail/control_impl.h"
 #include "platform/form.h"
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
 
@@ -92,7 +93,13 @@ void Control::setVisible(bool v)
     if (v == impl_->visible)
         return;
     impl_->visible = v;
-    impl_->widget->setVisible(v);
+    QWidget* w = impl_->widget;
+    w->setVisible(v);
+    // Qt leaves the keyboard focus in a hidden box when no other control can
+    // take it; the form takes it then, so no typing goes into a hidden box.
+    QWidget* focus = QApplication::focusWidget();
+    if (!v && focus && (focus == w || w->isAncestorOf(focus)) && impl_->form)
+        impl_->form->clientWidget()->setFocus();
     if (impl_->onFormClient && impl_->form)
         impl_->form->invalidate();
 }

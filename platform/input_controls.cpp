@@ -124,6 +124,10 @@ ListBox::ListBox(Parent parent) : Control(parent, new RoutedList(nullptr), colou
     l->clickOnRelease = false;
     l->setFocusPolicy(Qt::NoFocus);
     l->setUniformItemSizes(true);
+    // As on Windows, a list box scrolls only up and down, and a line too
+    // long for it is cut at its edge rather than shortened with dots.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
     QObject::connect(l, &QListWidget::itemClicked, [d = impl_.get()](QListWidgetItem*) { d->fireClick(); });
 }
 const std::vector<std::string>& ListBox::items() const { return impl_->items; }

@@ -128,6 +128,8 @@ void postClickAt(Form& form, int x, int y, MouseButton button = MouseButton::Lef
 void pressKey(Form& form, const std::string& key);
 // The same, queued.
 void postKey(Form& form, const std::string& key);
+// Characters typed on the keyboard, going wherever the keyboard focus is.
+void typeText(Form& form, const std::string& text);
 // Picture of the form's client area as the screen would show it (canvas and controls).
 bool grabForm(Form& form, const std::string& pngPath);
 // The user drags the window's edge until the client area has this size.

@@ -74,6 +74,16 @@ static void sendKey(Form& form, const std::string& key, bool queued)
 
 void pressKey(Form& form, const std::string& key) { sendKey(form, key, false); }
 void postKey(Form& form, const std::string& key) { sendKey(form, key, true); }
+void typeText(Form& form, const std::string& text)
+{
+    QWindow* win = windowOf(form);
+    for (const QChar c : QString::fromStdString(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(win, &press);
+        QCoreApplication::sendEvent(win, &release);
+    }
+}
 
 bool grabForm(Form& form, const std::string& pngPath)
 {

@@ -174,13 +174,15 @@ private:
 std::vector<std::string_view> splitTokens(std::string_view text, std::size_t limit)
 {
     std::vector<std::string_view> tokens;
-    std::size_t i = 0;
+    tokens.reserve(limit);
+    const char* p = text.data();
+    const char* const end = p + text.size();
     while (tokens.size() < limit) {
-        while (i < text.size() && isSeparator(text[i])) ++i;
-        if (i == text.size()) break;
-        const std::size_t start = i;
-        while (i < text.size() && !isSeparator(text[i])) ++i;
-        tokens.push_back(text.substr(start, i - start));
+        while (p != end && isSeparator(*p)) ++p;
+        if (p == end) break;
+        const char* const start = p;
+        while (p != end && !isSeparator(*p)) ++p;
+        tokens.emplace_back(start, static_cast<std::size_t>(p - start));
     }
     return tokens;
 }

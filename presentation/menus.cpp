@@ -57,6 +57,9 @@ void TForm1::Setup1Click()
     if (startScreenShown == 1 || Panel6.visible() || Panel7.visible()) return;
     Panel1.hide();
     screenMode = 5;
+    // Whether the line-up changes is counted from here: the trimming at the
+    // start of a game marks it changed too, and must not make OK deal anew.
+    game.optionsDirty = 0;
     game.optionsSection = 16;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &TrackBar1, &TrackBar2, &Stak1, &Stak2, &Stak3, &Stak4, &Bevel1})

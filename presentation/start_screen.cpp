@@ -126,6 +126,10 @@ bool restoreSavedGame(const std::string& fileName)
     showTableControls();
     game.drawBlindSelector(13);
     game.repaint();
+    // The frame around the tactic slider and the blind buttons, where the
+    // layout has put them.
+    Form1->Bevel1.setLeft(Form1->TrackBar2.left() - 6);
+    Form1->Bevel1.setTop(Form1->TrackBar2.top() - 23);
     Form1->Bevel1.show();
     return true;
 }

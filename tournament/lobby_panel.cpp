@@ -15,6 +15,7 @@
 #include "presentation/later_screens.h"
 #include "sdimain.h"
 #include "tournament/lobby_layout.h"
+#include "tournament/tournament_kinds.h"
 
 platform::Label* lobbyNameLabels[108] = {};
 platform::Label* lobbyChipLabels[108] = {};
@@ -80,7 +81,9 @@ void verticalCaption(platform::Panel& panel, std::vector<std::unique_ptr<platfor
 LobbyComponents::LobbyComponents(TForm1& f)
 {
     const platform::Font titleFont = platform::Font::pixels("Garamond", 15, true);
-    platform::Font headerFont = platform::Font::pixels("Times New Roman", 13, true);
+    // A pixel smaller than the form's design: the installed serif face runs
+    // wider, and "Stake" would cross the frame's edge.
+    platform::Font headerFont = platform::Font::pixels("Times New Roman", 12, true);
     headerFont.colour = kNavy;
     platform::Font blockTitleFont = titleFont;
     blockTitleFont.italic = true;
@@ -219,8 +222,6 @@ void showEntrant(int k)
     lobbyChipLabels[k]->setCaption(std::to_string(game.tournamentChips[k]));
 }
 
-bool doubleStake() { return std::strcmp(window_controls::lobbyTitle(), "Tournament Double Stake") == 0; }
-
 // The side panels and the button: fitted to a large window, or the design's
 // own places in the base window.
 void fitSidePanels(TForm1& f, int W, int H)
@@ -342,7 +343,7 @@ void TForm1::ShowTournamentLobby1Click()
     leve_.setCaption(std::to_string(game.blindLevel));
     larg_.setCaption(std::to_string(game.maxChips));
     smal_.setCaption(std::to_string(game.minChips));
-    if (game.playersRemaining > 0) aver_.setCaption(std::to_string(lobbyAverage(game, doubleStake())));
+    if (game.playersRemaining > 0) aver_.setCaption(std::to_string(lobbyAverage(game, doubleStakeTournament())));
     vseg_.setCaption(std::to_string(game.totalChips));
 
     TournamentsPanel.show();

@@ -11,6 +11,7 @@
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
 #include "presentation/table_screen.h"
+#include "tournament/tournament_end.h"
 
 namespace {
 
@@ -349,5 +350,10 @@ void Game::settleHand()
 
     if (redraw) return;
     betting::playSound("st2.wav", 0);
-    if (humanWonTable(*this)) showWinnerPicture(*this);
+    // In a tournament the shoot-out stage end and the newcomers to the human's
+    // table come first; the win counts every entrant, not just this table.
+    const bool won = tournamentMode ? finishTournamentHand(*this) : humanWonTable(*this);
+    if (!won) return;
+    showWinnerPicture(*this);
+    if (tournamentMode) endWonTournament();
 }

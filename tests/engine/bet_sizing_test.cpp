@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/opponents/bet_sizing.h"
-#include "support/table_state.h"
+#include "support/table_builder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/table/betting_feedback.h"
 #include "support/card_text.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         freshGame();
-        clearWindowHooks();
-        setScreenWidth(1024);
+        table::clearWindowHooks();
+        table::screenWidth(1024);
         gameKind = 1;
         gameSpeed = 24;
         gameStarted = 1;
@@ -29,7 +29,7 @@ protected:
         spriteFrame = 1;
         soundOn = 0;
     }
-    void TearDown() override { clearWindowHooks(); }
+    void TearDown() override { table::clearWindowHooks(); }
 
     // Every card out after the deal: the dealt rows of the occupied seats,
     // the human's four cards and the board.
@@ -94,7 +94,7 @@ TEST_F(Deal, DrawsSeatsInOrderThenTheHumanThenTheBoard)
         SCOPED_TRACE("seed " + std::to_string(seed));
         freshGame();
         game.bigBlind = 40;
-        seatPlayers(occupied, 4000);
+        table::occupy(occupied, 4000);
         game.firstSeat = 2;
         game.resetHand();
         game.postBlinds();
@@ -136,7 +136,7 @@ TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
         seedRandomWith(seed);
         game.playersInHand = 2;
         game.bigBlind = 40;
-        seatPlayers({4, 9}, 4000);
+        table::occupy({4, 9}, 4000);
         for (auto& row : game.seatHand)
             for (Card& c : row) c = noCard();
         for (int k = 0; k < 4; ++k) {

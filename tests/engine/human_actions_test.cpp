@@ -7,7 +7,7 @@
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
-#include "support/table_fixture.h"
+#include "support/table_builder.h"
 
 namespace {
 

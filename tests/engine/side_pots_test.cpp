@@ -3,7 +3,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/seat_state.h"
-#include "support/table_fixture.h"
+#include "support/table_builder.h"
 
 namespace {
 

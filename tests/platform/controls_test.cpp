@@ -79,6 +79,18 @@ TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
     EXPECT_EQ(formClicks[0], (std::pair<int, int>{20, 15}));
 }
 
+TEST_F(ControlsTest, AHiddenBoxTakesNoTyping)
+{
+    Edit box{*form};
+    box.setBounds(10, 10, 80, 20);
+    simulate::clickAt(*form, 20, 20);
+    simulate::typeText(*form, "Bob");
+    ASSERT_EQ(box.text(), "Bob");
+    box.hide();  // no other control could take the focus
+    simulate::typeText(*form, "xyz");
+    EXPECT_EQ(box.text(), "Bob");
+}
+
 // A frame or label made after a button, slider or panel lies beneath it, as
 // on Windows: clicks where they overlap reach the windowed control. Among
 // themselves, the later frame or label stays on top.

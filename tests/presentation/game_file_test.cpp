@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -19,8 +20,7 @@
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
 #include "support/game_file_tokens.h"
-#include "support/table_fixture.h"
-#include "support/table_state.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -477,8 +477,14 @@ TEST(GameFile, WhiteSpaceOfAnyKindSeparatesTokens)
 TEST(GameFile, MutatedFilesNeverHarmTheGame)
 {
     midHand(19);
+    const auto base = std::make_unique<Game>(game);
+    const FileGlobals baseGlobals = game_file::liveGlobals();
     const std::string valid = fileOfTheGame();
-    const std::vector<std::string> good = tokensOf(valid);
+    // Where each token of the valid file begins; it ends at the next blank.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < valid.size(); ++i)
+        if (valid[i] != ' ' && (i == 0 || valid[i - 1] == ' ')) starts.push_back(i);
+    ASSERT_EQ(starts.size(), 7064u);
     const char* const oddTokens[] = {"",   "-",    "--1", "0x1f", "1e3",        "99999999999", "-2147483648",
                                      "\xff", "22", "999", "-10",  "2147483647", "Nobody",      "_"};
     constexpr auto kBudget = std::chrono::milliseconds(2500);
@@ -491,30 +497,48 @@ TEST(GameFile, MutatedFilesNeverHarmTheGame)
         const unsigned seed = kFirstSeed + static_cast<unsigned>(iterations++);
         std::mt19937 rng(seed);
         auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
-        std::vector<std::string> t = good;
-        std::string text;
-        const int kind = static_cast<int>(rng() % 6);
-        if (kind == 0) {  // a token becomes a small number, keeping the file's shape
-            for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) t[pick(t.size())] = std::to_string(int(rng() % 40) - 12);
-        } else if (kind == 1) {  // a token becomes something odd
-            t[pick(t.size())] = oddTokens[pick(std::size(oddTokens))];
-        } else if (kind == 2) {  // a token dropped or one added
-            if (rng() % 2) t.erase(t.begin() + static_cast<long>(pick(t.size())));
-            else t.insert(t.begin() + static_cast<long>(pick(t.size())), std::to_string(rng() % 100));
+        std::string text = valid;
+        // Token k of the valid file replaced; later tokens first, so that the
+        // earlier ones stay where they were.
+        auto replaceTokens = [&](std::vector<std::size_t> picked, auto makeToken) {
+            std::sort(picked.rbegin(), picked.rend());
+            for (const std::size_t k : picked) {
+                const std::size_t from = starts[k];
+                text.replace(from, valid.find(' ', from) - from, makeToken());
+            }
+        };
+        switch (rng() % 6) {
+        case 0: {  // tokens become small numbers, keeping the file's shape
+            std::vector<std::size_t> picked(1 + pick(3));
+            for (std::size_t& k : picked) k = pick(starts.size());
+            replaceTokens(picked, [&] { return std::to_string(int(rng() % 40) - 12); });
+            break;
         }
-        text = joined(t);
-        if (kind == 3) {  // bytes flipped
+        case 1:  // a token becomes something odd
+            replaceTokens({pick(starts.size())}, [&] { return std::string(oddTokens[pick(std::size(oddTokens))]); });
+            break;
+        case 2: {  // a token dropped or one added
+            const std::size_t from = starts[pick(starts.size())];
+            if (rng() % 2) text.erase(from, valid.find(' ', from) - from + 1);
+            else text.insert(from, std::to_string(rng() % 100) + " ");
+            break;
+        }
+        case 3:  // bytes flipped
             for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) text[pick(text.size())] = static_cast<char>(rng());
-        } else if (kind == 4) {  // cut short
+            break;
+        case 4:  // cut short
             text.resize(pick(text.size()));
-        } else if (kind == 5) {  // a stretch repeated
+            break;
+        default: {  // a stretch repeated
             const std::size_t from = pick(text.size());
             text.insert(pick(text.size()), text.substr(from, pick(200)));
+            break;
+        }
         }
 
-        midHand(19);
-        const Snapshot before = Snapshot::of(game, game_file::liveGlobals());
-        FileGlobals w = game_file::liveGlobals();
+        game = *base;
+        FileGlobals w = baseGlobals;
+        const Snapshot before = Snapshot::of(game, w);
         const std::string reason = game_file::read(text, game, w);
         if (!reason.empty()) {
             ASSERT_TRUE(before.same(game, w)) << "seed " << seed << ": " << reason;

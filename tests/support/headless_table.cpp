@@ -9,6 +9,7 @@
 #include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
 #include "support/fresh_game.h"
+#include "support/poker_reference.h"
 
 namespace headless {
 
@@ -312,12 +313,32 @@ bool ScriptedHuman::playOut(const std::function<void(bool before)>& around)
     return game.handOver != 0 || game.handState == 5;
 }
 
+namespace {
+
+// The whole deal is drawn at once: whether the human's cards beat every
+// other seat still in the hand once the board is out.
+bool humanHoldsTheWinner()
+{
+    const std::int64_t his = reference::bestTexas(game.humanHoleCards, game.board);
+    for (int s = 0; s < 9; ++s) {
+        if (game.seatEmpty[s] || seatFolded(game, s)) continue;
+        if (reference::bestTexas(game.holeCards[s], game.board) >= his) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ScriptedHuman::decide()
 {
     const int layout = game.structure == 1 ? 0 : 1;
     int choice = 1;  // 0 fold, 1 check or call, 2 raise
     if (script_ == HumanScript::FoldAtOnce) {
         choice = 0;
+    } else if (script_ == HumanScript::KnowsTheCards) {
+        const bool free = game.betLevel(0) <= game.bet[9];
+        choice = humanHoldsTheWinner() ? 2 : free ? 1 : 0;
+        if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
     } else if (script_ == HumanScript::RandomLegal) {
         state_ = state_ * 1103515245u + 12345u;
         const int r = static_cast<int>((state_ >> 16) % 100);
@@ -326,9 +347,14 @@ void ScriptedHuman::decide()
         // game answers with a warning box instead.
         if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
     }
+    const int betBefore = game.bet[9];
     if (choice == 0) game.humanActionClick(kFoldClick[layout].x, kFoldClick[layout].row);
     else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
     else raise();
+    // A raise beyond the cap is refused without a word: he calls instead.
+    if (choice == 2 && script_ == HumanScript::KnowsTheCards && game.bet[9] == betBefore && game.toAct[9] != 0
+        && game.handState < 5)
+        game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
 }
 
 void ScriptedHuman::checkOn()

@@ -15,6 +15,9 @@ enum class HumanScript {
     FoldAtOnce,   // folds at his first decision
     AlwaysCall,   // checks or calls every time
     RandomLegal,  // folds, checks or calls, or raises by a random amount
+    // Sees every card already dealt: raises with a hand that beats every
+    // other one still in play, checks or folds with any other.
+    KnowsTheCards,
 };
 
 struct TableConfig {

@@ -21,9 +21,17 @@ struct TournamentConfig {
     int tactic = 4;          // the opponents' tactic slider
     int screenWidth = 1280;  // below 899 the live table seats 8 and 6 differently
     int secondsPerHand = 40; // the blind clock's pace
+    // Quick hands: the live hand is stood in for by one player of the live
+    // table paying another a random part of his chips, so that thousands of
+    // tournament steps cost little; the continue click's part (the short
+    // stacks leaving, the blind level) is done as the game does it.
+    bool quickLiveHands = false;
 
     std::string describe() const;
 };
+
+// How a tournament stands: still running, or ended won or lost.
+enum class Outcome { Running, Won, Lost };
 
 class Tournament {
 public:
@@ -43,6 +51,14 @@ public:
     // the state before it ("" when nothing did).
     const std::string& violations() const { return lastError_; }
 
+    // Plays on, continue click after continue click, until the tournament
+    // has ended (lost at the first click after the human's chips are gone)
+    // or maxHands hands have been played; stops at the first broken rule.
+    Outcome playToEnd(int maxHands);
+    Outcome outcome() const;
+    // Shoot-out stages ended so far.
+    int stagesEnded() const { return stages_; }
+
     int handsPlayed() const { return hands_; }
     // Entrants who left the live table without being recorded as finishers,
     // and eliminations beyond the hundred recorded.
@@ -58,9 +74,13 @@ private:
         int liveChips = 0;                   // after the continue click
         int finishers = 0;
         int tables = 0;
+        int stageClock = 0;                  // when the blind clock last started
     };
     Before snapshot() const;
+    void playQuickHand();
     std::string check();
+    std::string checkStageEnd();
+    std::string checkEnd();
 
     TournamentConfig config_;
     ScriptedHuman human_;
@@ -68,6 +88,7 @@ private:
     long long clock_;
     int hands_ = 0;
     int unrecorded_ = 0;
+    int stages_ = 0;
     Before before_;
     std::string lastError_;
 };

@@ -414,3 +414,19 @@ TEST(GameFileWindow, NameThatMakesNoPlainFileNameIsToldAtQuitAndNeverOffered)
     EXPECT_TRUE(messages("Offer").empty());
     EXPECT_LT(game.handState, 5);
 }
+
+TEST(GameFileWindow, TypingAtTheTableLeavesTheNameAndSoTheAutosave)
+{
+    ScopedFiles files({"hTypist.lft", "hTypistA.lft"});
+    WindowSession s(37);
+    s.form().Edit1.setText("");
+    s.click(600, 340);  // into the name box
+    platform::simulate::typeText(s.form(), "Typist");
+    ASSERT_STREQ(playerName, "Typist");
+    s.play();  // the name box is hidden now
+    platform::simulate::typeText(s.form(), "Abc");
+    EXPECT_EQ(s.form().Edit1.text(), "Typist");
+    s.form().close();
+    EXPECT_TRUE(exists("hTypist.lft"));
+    EXPECT_FALSE(exists("hTypistA.lft"));
+}
