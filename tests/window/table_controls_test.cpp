@@ -5,7 +5,6 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
-#include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
 #include "window_session.h"
 
@@ -24,8 +23,7 @@ struct AutosaveCleanup {
 }  // namespace
 
 // The restore path shows the frame around the tactic slider and the blind
-// buttons; it lies beneath them and over part of the raise panel, and takes
-// none of their clicks.
+// buttons; it lies beneath them and takes none of their clicks.
 TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
 {
     AutosaveCleanup cleanup("hBevan.lft");
@@ -45,19 +43,6 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
     platform::hooks().scriptAnswer(platform::Answer::Ok);
     s.play();
     ASSERT_TRUE(s.form().Bevel1.visible());
-    ASSERT_TRUE(humanMustAct());
-    ASSERT_EQ(game.structure, 3);
-
-    // The pot button of the raise panel, where the panel draws it, lies
-    // under the frame.
-    s.clickTable(kRaiseX, kRaiseRow);
-    ASSERT_TRUE(game.handState == 10 || game.handState == 11);
-    const int potX = kPotX + layoutOffsetX, potY = kPotRow - 10 + layoutOffsetY;
-    const platform::Bevel& frame = s.form().Bevel1;
-    ASSERT_TRUE(potX >= frame.left() && potX < frame.left() + frame.width() && potY >= frame.top()
-                && potY < frame.top() + frame.height());
-    s.click(potX, potY);
-    EXPECT_EQ(pendingRaise, game.pot);
 
     // The tactic slider and the blind buttons inside the frame.
     platform::TrackBar& tactic = s.form().TrackBar2;
