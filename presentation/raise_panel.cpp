@@ -8,6 +8,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/reopen_action.h"
+#include "engine/seat_state.h"
 #include "presentation/bet_slider.h"
 #include "presentation/human_bet_label.h"
 #include "presentation/window_access.h"
@@ -29,16 +31,6 @@ bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool hasAllIn(const Game& g, int seat) { return g.allInRecord[seat].street != 0; }
 
-// Every computer seat still able to answer must act again.
-void reopenAction(Game& g)
-{
-    for (int s = 0; s < 9; ++s)
-        if (!g.outOfBetting[s] && !hasAllIn(g, s)) {
-            g.toAct[s] = 1;
-            ++g.raisesFaced[s];
-        }
-}
-
 // "Rise " when the human answers a bet or raise (preflop his big blind counts
 // as one), else "Open ".
 bool raiseWording(const Game& g)
@@ -55,14 +47,6 @@ bool someComputerBetOrRaised(const Game& g)
     for (int s = 0; s < 9; ++s)
         if (g.action[s] >= 10) return true;
     return false;
-}
-
-// The human still owes chips: a computer answered his bet with a raise that
-// left it all-in (action code 0), so no seat shows a bet or raise code, yet
-// the street is not over until he has called or folded.
-bool humanOwesChips(Game& g)
-{
-    return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
 }
 
 bool allComputersToAct(const Game& g)
@@ -114,7 +98,7 @@ int Game::raisePanelClick(int state, int x, int p)
         lastActorSeat = 9;
         betMadeInStreet = 1;
         humanActionCount = 3;
-        if (suppressReopen == 0) reopenAction(*this);
+        if (suppressReopen == 0) reopenAction(*this, 9);
     }
 
     spriteFrame = 7;
@@ -158,7 +142,7 @@ int Game::raisePanelClick(int state, int x, int p)
                     amount = stack[9] - bet[9];
                     pendingRaise = limit;
                     planned = limit;
-                    reopenAction(*this);
+                    reopenAction(*this, 9);
                     x = 270;
                     p = 350;
                 }
@@ -205,7 +189,7 @@ int Game::raisePanelClick(int state, int x, int p)
             }
             if (tableUpdateState != 1 && panelStructure) moveBetSliderQuietly(pendingRaise);
             drawTableMoney(1);
-            if (suppressReopen == 0) reopenAction(*this);
+            if (suppressReopen == 0) reopenAction(*this, 9);
         } else if (p <= 353 && (x <= 256 || x >= 318)) {
             return state;
         }
@@ -224,7 +208,7 @@ int Game::raisePanelClick(int state, int x, int p)
 
     // Limit: the fixed raise goes straight on as an OK click.
     if (structure == 1 && countBetsMode != 0) {
-        reopenAction(*this);
+        reopenAction(*this, 9);
         x = 270;
         p = 350;
     }

@@ -2,7 +2,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/game.h"
 #include "support/headless_table.h"
 
 namespace {
@@ -12,10 +14,13 @@ using headless::HandResult;
 using headless::HumanScript;
 using headless::TableConfig;
 
-// The first rule of betting the action breaks, or an empty text.
+// The first rule of betting the action breaks, or an empty text. All-ins
+// keep the rules too: one that lifts the level is a raise, within the Limit
+// size, the Pot Limit maximum and the raise cap.
 std::string brokenRule(const ActionRecord& a, const TableConfig& c)
 {
     const bool betOrRaise = (a.actionAfter == 10 || a.actionAfter == 20) && a.betAfter > a.levelBefore;
+    const bool lifts = a.betAfter > a.levelBefore;
     const int increment = a.betAfter - a.levelBefore;
     // The human's check button stays clickable after his turn; such a click
     // must leave his chips and action alone.
@@ -24,6 +29,7 @@ std::string brokenRule(const ActionRecord& a, const TableConfig& c)
     if (!a.inBettingBefore) return "acted while out of the betting";
     if (a.otherSeatChanged >= 0) return "changed the bet of seat " + std::to_string(a.otherSeatChanged);
     if (a.strandedSeat >= 0) return "left seat " + std::to_string(a.strandedSeat) + " with nothing behind and no all-in";
+    if (a.owingNotDue >= 0) return "left seat " + std::to_string(a.owingNotDue) + " owing chips without a turn";
     if (a.betAfter < a.betBefore) return "took chips back";
     // A click of the human that the game refused (a raise past the cap)
     // changes nothing and is no action.
@@ -35,17 +41,34 @@ std::string brokenRule(const ActionRecord& a, const TableConfig& c)
     if ((a.actionAfter == 10 || a.actionAfter == 20) && !a.allInAfter && a.betAfter > a.betBefore &&
         a.levelAfter <= a.levelBefore)
         return "bet or raised without lifting the level";
-    if (betOrRaise && !a.allInAfter && c.structure == 1) {
+    if (betOrRaise && !a.allInAfter && increment < c.bigBlind && increment < a.othersCoverBefore)
+        return "raised by " + std::to_string(increment) + ", less than a big blind, without going all-in";
+    if (lifts && c.structure == 1) {
         const int fixed = a.street <= 1 ? c.bigBlind : 2 * c.bigBlind;
-        if (increment != fixed) return "Limit increment of " + std::to_string(increment);
+        if (a.allInAfter ? increment > fixed : (betOrRaise && increment != fixed))
+            return std::string("Limit increment of ") + std::to_string(increment) + (a.allInAfter ? " all-in" : "");
     }
-    if (betOrRaise && !a.allInAfter && c.structure == 2 && increment > a.maxRaiseBefore)
-        return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore);
-    if (a.ownRaisesAfter > a.ownRaisesBefore) {
+    if (lifts && c.structure == 2 && increment > a.maxRaiseBefore)
+        return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore) +
+               (a.allInAfter ? " all-in" : "");
+    if (lifts || a.ownRaisesAfter > a.ownRaisesBefore) {
         if ((c.raiseCap == 2 || c.raiseCap == 3) && a.ownRaisesBefore >= c.raiseCap) return "raised past its own cap";
         if (c.raiseCap == 4 && a.streetRaisesBefore >= 4) return "raised past the street's cap";
     }
     return {};
+}
+
+// The hand's actions one a line, to read a failure by.
+std::string handLog(const HandResult& h)
+{
+    std::ostringstream out;
+    for (const ActionRecord& a : h.log)
+        out << "\n    street " << a.street << (a.human ? " human" : " seat ") << (a.human ? "" : std::to_string(a.seat))
+            << (a.dueBefore ? " due" : " not due") << " action " << a.actionBefore << "->" << a.actionAfter << " bet "
+            << a.betBefore << "->" << a.betAfter << " of " << a.stack << " level " << a.levelBefore << "->"
+            << a.levelAfter << (a.allInAfter ? " all-in" : "") << " raises " << a.ownRaisesBefore << "->"
+            << a.ownRaisesAfter << " (street " << a.streetRaisesBefore << ")";
+    return out.str();
 }
 
 std::string brokenRule(const HandResult& h, const TableConfig& c)
@@ -55,6 +78,9 @@ std::string brokenRule(const HandResult& h, const TableConfig& c)
         return "chips " + std::to_string(h.chipsBefore) + " became " + std::to_string(h.chipsAfter);
     if (h.lowestStack < 0) return "a stack went negative";
     if (h.lowestRemaining < 0) return "a seat had less than nothing behind";
+    if (h.settlementRaisedSeat >= 0)
+        return "the settlement took " + std::to_string(h.betPaid) + " from seat " +
+               std::to_string(h.settlementRaisedSeat) + ", which had put in " + std::to_string(h.betAtSettlement);
     for (const ActionRecord& a : h.log) {
         const std::string rule = brokenRule(a, c);
         if (!rule.empty()) {
@@ -100,7 +126,8 @@ TEST_P(WholeHands, EveryConfigurationKeepsTheRules)
             const HandResult hand = table.playHand();
             ++hands;
             const std::string rule = brokenRule(hand, config);
-            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i;
+            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i
+                                      << handLog(hand);
         }
     }
     EXPECT_GE(hands, 360);
@@ -157,6 +184,51 @@ TEST(WholeHandsSession, SameSeedSameActions)
         EXPECT_FALSE(first.empty()) << "structure " << structure;
         EXPECT_TRUE(first == second) << "structure " << structure;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The actions of a few hands at a table whose computer seats all carry the
+// same value for every trait.
+std::vector<ActionRecord> handsWithTraits(const TableConfig& config, std::uint32_t seed, int trait)
+{
+    headless::Table table(config, seed);
+    for (SeatProfile& p : game.seatProfiles) {
+        p.bluff = trait;
+        p.aggression = trait;
+        p.looseness = trait;
+    }
+    std::vector<ActionRecord> log;
+    for (int i = 0; i < 6; ++i) {
+        const HandResult h = table.playHand();
+        log.insert(log.end(), h.log.begin(), h.log.end());
+    }
+    return log;
+}
+
+// Fault: aggression and bluff were read unbounded by the strength, plan and
+// choice steps (aggression 29 or more divided by zero on the open path).
+// Every trait is held to 0..10 where it is read: a profile out of range, as a
+// damaged game file can bring, plays exactly as its bound.
+TEST(WholeHandsSession, TraitsOutsideTheirRangePlayAsTheirBounds)
+{
+    struct Bounds {
+        int bound, outside;
+    };
+    for (const Bounds b : {Bounds{10, 40}, Bounds{0, -25}})
+        for (int structure : {1, 2, 3})
+            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                TableConfig config;
+                config.structure = structure;
+                config.seats = 6;
+                config.human = HumanScript::AlwaysCall;
+                const std::vector<ActionRecord> bounded = handsWithTraits(config, seed, b.bound);
+                const std::vector<ActionRecord> outside = handsWithTraits(config, seed, b.outside);
+                EXPECT_TRUE(bounded == outside)
+                    << "traits " << b.outside << " against " << b.bound << ", " << config.describe() << ", seed " << seed;
+            }
 }
 
 }  // namespace
