@@ -17,6 +17,8 @@
 
 int pendingRaise = 0;
 
+void resetRaisePanel() { pendingRaise = 0; }
+
 void writeAmountBoxValue(int value)
 {
     char text[16];

@@ -14,6 +14,7 @@
 #include "presentation/autosave_name.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
+#include "presentation/raise_panel.h"
 #include "presentation/start_up.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
@@ -23,6 +24,10 @@ int tournamentStartTime = 0;
 
 void initStaticData()
 {
+    // Everything of the window unit starts at zero but the values below.
+    resetWindowState();
+    resetRaisePanel();
+    resetHeadlessWindowSize();
     startScreenShown = 1;
     tableScreenIdle = 1;
     playersAtTable = 9;

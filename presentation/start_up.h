@@ -4,5 +4,6 @@
 extern int tournamentStartTime;
 
 // Puts the window unit's globals at their stored start-of-process values
-// (start screen shown, no table, nine seats, the default game pending).
+// (start screen shown, no table, nine seats, the default game pending),
+// every other one of them at zero.
 void initStaticData();

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_state.h"
 #include "support/headless_table.h"
 
 namespace {
@@ -229,6 +236,122 @@ TEST(WholeHandsSession, TraitsOutsideTheirRangePlayAsTheirBounds)
                 EXPECT_TRUE(bounded == outside)
                     << "traits " << b.outside << " against " << b.bound << ", " << config.describe() << ", seed " << seed;
             }
+}
+
+}  // namespace
+
+namespace {
+
+// The same sweep over many more seeds, run by hand: WHOLE_HANDS_TABLES=n
+// plays n tables of ten hands for every configuration of every table size
+// (nothing runs without it). Every broken rule is counted, not only the
+// first, and the counts are printed.
+class WholeHandsLong : public ::testing::TestWithParam<Sweep> {};
+
+TEST_P(WholeHandsLong, ManySeedsKeepTheRules)
+{
+    const char* tablesText = std::getenv("WHOLE_HANDS_TABLES");
+    const int tables = tablesText ? std::atoi(tablesText) : 0;
+    if (tables <= 0) GTEST_SKIP() << "set WHOLE_HANDS_TABLES to run";
+    const Sweep& sweep = GetParam();
+    long hands = 0, allInActions = 0, liftingAllIns = 0;
+    std::map<std::string, int> broken;
+    std::string firstFailure;
+    std::uint32_t seed = 7000000u * static_cast<unsigned>(sweep.human) + 1000000u * static_cast<unsigned>(sweep.structure);
+    for (const TableConfig& config : headless::allConfigurations(sweep.human, true)) {
+        if (config.structure != sweep.structure) continue;
+        for (int t = 0; t < tables; ++t) {
+            ++seed;
+            headless::Table table(config, seed);
+            for (int i = 0; i < 10; ++i) {
+                const HandResult hand = table.playHand();
+                ++hands;
+                for (const ActionRecord& a : hand.log) {
+                    if (!a.allInAfter || a.betAfter == a.betBefore) continue;
+                    ++allInActions;
+                    if (a.betAfter > a.levelBefore) ++liftingAllIns;
+                }
+                const std::string rule = brokenRule(hand, config);
+                if (rule.empty()) continue;
+                // Count by the rule's words, without the amounts.
+                std::string kind;
+                for (char ch : rule) kind += std::isdigit(static_cast<unsigned char>(ch)) ? '#' : ch;
+                ++broken[kind];
+                if (firstFailure.empty())
+                    firstFailure = rule + "\n  " + config.describe() + ", seed " + std::to_string(seed) + ", hand " +
+                                   std::to_string(i) + handLog(hand);
+            }
+        }
+    }
+    std::printf("%s: %ld hands, %ld all-in actions, %ld lifting the level\n", sweepName({sweep, 0}).c_str(), hands,
+                allInActions, liftingAllIns);
+    for (const auto& [kind, count] : broken) std::printf("  %6d x %s\n", count, kind.c_str());
+    EXPECT_TRUE(broken.empty()) << firstFailure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WholeHandsLong,
+                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, 1, 0}, Sweep{HumanScript::FoldAtOnce, 2, 0},
+                                           Sweep{HumanScript::FoldAtOnce, 3, 0}, Sweep{HumanScript::AlwaysCall, 1, 0},
+                                           Sweep{HumanScript::AlwaysCall, 2, 0}, Sweep{HumanScript::AlwaysCall, 3, 0},
+                                           Sweep{HumanScript::RandomLegal, 1, 0}, Sweep{HumanScript::RandomLegal, 2, 0},
+                                           Sweep{HumanScript::RandomLegal, 3, 0}),
+                         sweepName);
+
+}  // namespace
+
+namespace {
+
+std::vector<ActionRecord> playedHands(const TableConfig& config, std::uint32_t seed, int hands)
+{
+    headless::Table table(config, seed);
+    std::vector<ActionRecord> log;
+    for (int i = 0; i < hands; ++i) {
+        const HandResult h = table.playHand();
+        log.insert(log.end(), h.log.begin(), h.log.end());
+    }
+    return log;
+}
+
+// What a game in a window leaves in the globals that a table does not set
+// up itself: a raise being prepared, the slider moved, reopening held back,
+// the pot plate shown, the raise panel's state, a large layout.
+void leaveWindowStateBehind()
+{
+    pendingRaise = 500;
+    tableUpdateState = 1;
+    suppressReopen = 1;
+    knp15UpperShown = 1;
+    savedHandState = 4;
+    potChips = 900;
+    betPanelRepaintState = 75;
+    betControlsLocked = 117;
+    lastChipPot = 300;
+    screenMode = 5;
+    startScreenShown = 1;
+    tableScreenIdle = 1;
+    gameStarted = 1;
+    layoutOffsetX = 100;
+    layoutOffsetY = 70;
+    layoutOffsetLow = 145;
+}
+
+// Fault: state carried from one table to the next in the same process, so a
+// seeded table played differently after another had run. Every table starts
+// from the reset of every global: the same seed plays the same hands whatever
+// ran before it.
+TEST(WholeHandsSession, ATablePlaysTheSameWhateverRanBeforeIt)
+{
+    const std::vector<TableConfig> configs = headless::allConfigurations(HumanScript::RandomLegal);
+    for (std::size_t i = 0; i + 1 < configs.size(); i += 97) {
+        const TableConfig& table = configs[i];
+        const std::uint32_t seed = 500u + static_cast<unsigned>(i);
+        const std::vector<ActionRecord> first = playedHands(table, seed, 4);
+        playedHands(configs[i + 1], seed + 1, 6);  // another table in between
+        leaveWindowStateBehind();
+        const std::vector<ActionRecord> again = playedHands(table, seed, 4);
+        EXPECT_FALSE(first.empty());
+        EXPECT_TRUE(first == again) << table.describe() << ", seed " << seed;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "support/fresh_game.h"
 
-#include <new>
+#include "engine/globals.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
 
 void freshGame()
 {
-    game.~Game();
-    new (&game) Game();
+    resetEngineGlobals();
+    resetWindowState();
+    resetRaisePanel();
+    resetHeadlessWindowSize();
 }
