@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/window_state.h"
+#include "tournament/lobby_panel.h"
 
 TForm1* Form1 = nullptr;
 
@@ -46,9 +47,10 @@ TForm1::TForm1()
     for (platform::Panel* p : {&Panel1, &Panel3, &Panel6, &Panel7}) p->hide();
 
     setUpPlayableControls();
+    setUpLobby();
 
     betPanelRepaintState = 75;
-    betControlsLocked = 117;
+    betControlsLocked = kBetControlsLocked;
 }
 
 TForm1::~TForm1()

@@ -5,8 +5,13 @@
 // Members are grouped by the screen or subject they serve; each group's
 // handlers are defined in the file named beside it.
 
+#include <array>
+#include <memory>
+
 #include "platform/controls.h"
 #include "platform/form.h"
+
+struct LobbyComponents;
 
 class TForm1 : public platform::Form {
 public:
@@ -137,14 +142,117 @@ public:
     void TexasandOmahafeatures1Click();
     void StrategyforPoker1Click();
     void About1Click();
-    // ---- Options screen, game file, tournament lobby -------------------------
+
+    // ---- Help pages (presentation/help_pages.cpp) ----------------------------
+    // The help panel's title, its 23 lines in page order (Label1, then Label6
+    // .. Label27), the see-also links and the picture that closes it.
+    platform::Label Label5{Panel1};
+    platform::Label Label1{Panel1};
+    platform::Label Label6{Panel1};
+    platform::Label Label7{Panel1};
+    platform::Label Label8{Panel1};
+    platform::Label Label9{Panel1};
+    platform::Label Label10{Panel1};
+    platform::Label Label11{Panel1};
+    platform::Label Label12{Panel1};
+    platform::Label Label13{Panel1};
+    platform::Label Label14{Panel1};
+    platform::Label Label15{Panel1};
+    platform::Label Label16{Panel1};
+    platform::Label Label17{Panel1};
+    platform::Label Label18{Panel1};
+    platform::Label Label19{Panel1};
+    platform::Label Label20{Panel1};
+    platform::Label Label21{Panel1};
+    platform::Label Label22{Panel1};
+    platform::Label Label23{Panel1};
+    platform::Label Label24{Panel1};
+    platform::Label Label25{Panel1};
+    platform::Label Label26{Panel1};
+    platform::Label Label27{Panel1};
+    platform::Label Label28{Panel1, "See also:"};
+    platform::Label Label2{Panel1};
+    platform::Label Label3{Panel1};
+    platform::Label Label4{Panel1};
+    platform::Image Image1{Panel1};
+    void lst_hlp(int page);
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Image1Click();
+    // Handlers that no menu item or control uses.
+    void MenuItem141Click();
+    void MenuItem143Click();
+    void FileNew1Execute();
+
+    // ---- About (presentation/about_panel.cpp) --------------------------------
+    platform::Label Label39{Panel3};
+    platform::Panel Panel4{platform::Parent(Panel3)};
+    platform::Image ProgramIcon{Panel4};
+    platform::Label ProductName{Panel4, "Quorvel Texas Holdem Poker"};
+    platform::Label Version{Panel4, "Version 7.1"};
+    platform::Label Notice{Panel4, "Texas Hold'em poker for one player."};
+    platform::Label Comments{Panel4,
+                             "Up to nine computer opponents of twelve characters, in Limit, Pot Limit "
+                             "and No Limit, at a single table or in multi-table tournaments."};
+    platform::Button OKButton{Panel3, "OK"};
+    void OKButtonClick();
+
+    // ---- Game file: the restore and save panels (presentation/game_file_panels.cpp)
+    platform::Label Label43{Panel6, "Please enter file name"};
+    platform::Label Label44{Panel6, "( 3 - 8 symbols )"};
+    platform::Edit Edit4{Panel6, "Myhand1"};
+    platform::Button Button5{Panel6, "Restore"};
+    platform::Button Button7{Panel6, "Cancel"};
+    platform::Label Label42{Panel7, "Please enter file name"};
+    platform::Label Label45{Panel7, "( 3 - 8 symbols )"};
+    platform::Edit Edit3{Panel7, "Myhand1"};
+    platform::Button Button6{Panel7, "Save"};
+    platform::Button Button8{Panel7, "Cancel"};
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+
+    // ---- Tournament lobby (tournament/lobby_panel.cpp) ------------------------
+    // The panel over the whole table; its 18 table blocks and 108 entrant
+    // labels are reached through the lookup tables of tournament/lobby_panel.h.
+    platform::Panel TournamentsPanel{*this};
+    platform::Label Label41{TournamentsPanel};    // the tournament's title
+    platform::Panel Panel8{platform::Parent(TournamentsPanel)};     // the statistics
+    platform::Label entr_{Panel8};
+    platform::Label rema_{Panel8};
+    platform::Label leve_{Panel8};
+    platform::Label larg_{Panel8};
+    platform::Label aver_{Panel8};
+    platform::Label smal_{Panel8};
+    platform::Label vseg_{Panel8};                // all chips in play, not shown
+    platform::Panel Panel9{platform::Parent(TournamentsPanel)};     // the ranking
+    platform::ListBox ListBox2{Panel9};
+    platform::Panel Panel10{platform::Parent(TournamentsPanel)};    // the table list
+    platform::ListBox ListBox1{Panel10};
+    platform::Button Button4{TournamentsPanel, "Return"};
+    void Button4Click();
+    std::unique_ptr<LobbyComponents> lobbyComponents;
 
 private:
+    void setUpLobby();
+
     // Looks, events and menus of the start screen, bet controls and menus.
     void setUpPlayableControls();
     void setUpStartScreenControls();
     void setUpBetControls();
     void connectMenus();
+    void setUpHelpPanel();
+    void setUpAboutPanel();
+    // The 23 line labels of the help panel, in page order.
+    std::array<platform::Label*, 23> helpLines();
+    // A see-also link (0..2) of the page shown.
+    void followLink(int link);
+    // The panels' pictures are read from the run folder when first shown.
+    bool helpPictureLoaded_ = false;
+    bool aboutPictureLoaded_ = false;
+    void setUpGameFilePanels();
     // Closing the window and the quit command end the same way, once.
     void shutDown();
     bool shutDownDone_ = false;

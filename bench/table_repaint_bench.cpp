@@ -12,7 +12,7 @@
 #include "presentation/table_layout.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
-#include "tools/tablesnap/midhand_table.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void TableRepaint(benchmark::State& state)
     platform::hooks().injectScreenSize(1280, 1024);
     TForm1 form;
     form.setBounds(0, 0, 1000, 750);
-    midhand::build(7);
+    table::midHand(7);
     applyLayout({100, 70, 145, 185});
     layoutFormWidth = lastFormWidth = 1000;
     layoutFormHeight = lastFormHeight = 750;

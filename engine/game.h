@@ -3,9 +3,29 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/analysers.h"
-#include "engine/card.h"
-#include "engine/seat_profile.h"
+#include "engine/cards/card.h"
+#include "engine/opponents/seat_profile.h"
+#include "engine/rating/analysers.h"
+
+// The betting structures, as Game::structure holds them.
+enum BettingStructure : int { kLimit = 1, kPotLimit = 2, kNoLimit = 3 };
+
+// Game::handState: the street and whether the human has clicked in it yet
+// (every accepted click turns 0 into 1 and 3 into 4), the hand's end, and the
+// human's raise panel, opened from a state as state / 3 + 10.
+enum HandState : int {
+    kPreflopOpen = 0,
+    kPreflopClicked = 1,
+    kStreetOpen = 3,   // flop, turn or river
+    kStreetClicked = 4,
+    kHandOver = 5,
+    kRaisePanelPreflop = 10,
+    kRaisePanelLater = 11,
+};
+
+// Markers of Game::pause.
+inline constexpr int kOrdinaryPause = 30000;
+inline constexpr int kEndOfHandPause = 29333;
 
 // The one engine object. Every piece of table, player, option, tournament and
 // analysis state is a plain member; every operation of play is a member
@@ -82,13 +102,13 @@ public:
     int potWinnings[10][10];
 
     // ---- Hand state -----------------------------------------------------
-    int handState;
+    int handState;  // a HandState
     int firstSeat;
     int humanActionCount;
     int betMadeInStreet;
     int seatResult[10];
     int stack[10];
-    int structure;
+    int structure;  // a BettingStructure
     int pot;
     int action[10];
 
@@ -250,6 +270,7 @@ public:
     void drawTableMoney(int unused);
 
     // ---- Pause, speed and sounds ----------------------------------------
+    // marker: kOrdinaryPause, or kEndOfHandPause (waits even while delays are skipped).
     void pause(std::uint32_t ticks, int marker);
     void playBetSound(int n);
 
@@ -258,8 +279,10 @@ public:
     void drawStartScreen();
     void leaveStartScreen();
     void drawOptionsScreen();
-    void saveGame(const char* fileName);
-    void restoreGame(const char* fileName);
+    // Both report a failure in a message box and return false; a failed
+    // save keeps the previous file, a failed restore changes nothing.
+    bool saveGame(const char* fileName);
+    bool restoreGame(const char* fileName);
     void toggleOpponent(int character, int limit);
     void trimLineUp();
     void reducePlayerCount(int n);

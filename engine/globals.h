@@ -11,7 +11,13 @@ extern int gameSpeed;         // divisor of the pause length
 extern int soundOn;
 extern int soundResult;
 extern int skipDelays;        // pauses return at once
-extern int spriteFrame;       // strip cell for drawing, also a mode word
+extern int spriteFrame;       // strip cell for drawing, also a mode word:
+// maxRaise measures the richest opponent (the raise panel asks);
+inline constexpr int kRichestOpponentMode = 7;
+// setting the bet slider's position runs none of its change handling;
+inline constexpr int kQuietSliderMode = 9;
+// eraseRect clears the bet panel even while the human may bet.
+inline constexpr int kForcedEraseMode = 21;
 extern int tableUpdateState;
 extern int tableScreenIdle;
 extern int potChips;
@@ -21,7 +27,8 @@ extern int gameStarted;
 extern int tournamentMode;
 extern int centreImageShown;
 extern int betPanelRepaintState;
-extern int betControlsLocked;
+extern int betControlsLocked;  // kBetControlsLocked or 0
+inline constexpr int kBetControlsLocked = 117;
 extern int layoutOffsetX;
 extern int layoutOffsetY;
 extern int seatSpacing;

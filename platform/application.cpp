@@ -7,6 +7,9 @@
 #include "platform/detail/qt_bridge.h"
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +21,52 @@ int fakeArgc = 1;
 char fakeName[] = "quorvel-poker";
 char* fakeArgv[] = {fakeName, nullptr};
 QApplication* ownedApp = nullptr;
+
+bool waitedInHandler = false;   // the outermost handler paused or waited for a sound
+bool dropping = false;          // handling the events that came during a busy handler
+bool busyWhileDropping = false; // a handler run meanwhile was busy too
+
+// While the events that came during a busy handler are handled: a mouse
+// press on the form's client area or on one of its controls is dropped,
+// unless the form keeps it. Releases pass, so no control stays pressed.
+class LateClickFilter : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (!dropping || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
+            return false;
+        Form* form = mainForm();
+        auto* w = qobject_cast<QWidget*>(target);
+        if (!form || !w)
+            return false;
+        QWidget* client = form->clientWidget();
+        if (w != client && !client->isAncestorOf(w))
+            return false;   // the menu bar, a message box
+        if (w == client && form->KeepsClickAfterWait) {
+            const QPointF p = static_cast<QMouseEvent*>(e)->position();
+            if (form->KeepsClickAfterWait(int(p.x()), int(p.y())))
+                return false;
+        }
+        return true;
+    }
+};
+
+void handleEventsDroppingClicks()
+{
+    static LateClickFilter* filter = [] {
+        auto* f = new LateClickFilter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+    dropping = true;
+    do {
+        busyWhileDropping = false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (busyWhileDropping);
+    dropping = false;
+}
 
 void reportError(const std::string& message)
 {
@@ -78,6 +127,8 @@ void runHandler(const std::function<void()>& handler)
         return;
     }
     ++handlerDepth;
+    waitedInHandler = false;
+    const auto started = std::chrono::steady_clock::now();
     try {
         handler();
     } catch (const LibraryError& e) {
@@ -90,6 +141,15 @@ void runHandler(const std::function<void()>& handler)
     --handlerDepth;
     detail::pushCanvas();
     detail::schedulePendingPaint();
+    const bool busy = waitedInHandler
+        || std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kBusyHandlerMs);
+    waitedInHandler = false;
+    if (!busy)
+        return;
+    if (dropping)
+        busyWhileDropping = true;   // the loop below goes round once more
+    else
+        handleEventsDroppingClicks();
 }
 
 void processEvents()
@@ -102,6 +162,12 @@ void processEvents()
 }
 
 namespace detail {
+void noteWaitInHandler()
+{
+    if (handlerDepth > 0)
+        waitedInHandler = true;
+}
+
 bool headless()
 {
     startApplication();

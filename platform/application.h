@@ -12,6 +12,13 @@
 // that handler and its message is shown in a message box; nothing crosses
 // into Qt. Afterwards the canvas is pushed to the screen and a pending
 // OnPaint runs once the event loop is idle.
+//
+// A handler that kept the player waiting (a pause, a synchronous sound, or
+// more than kBusyHandlerMs) is followed by the events that came meanwhile,
+// with the mouse presses on the form's client area and controls dropped
+// (Form::KeepsClickAfterWait may keep some): a click made while the game was
+// busy never acts on what is drawn once it waits again. Keys, menu commands
+// and the other events are handled in order.
 #include <functional>
 
 namespace platform {
@@ -31,6 +38,7 @@ void terminate();         // ends the event loop (Application->Terminate)
 // code) run directly and their errors end the outermost handler.
 void runHandler(const std::function<void()>& handler);
 bool insideHandler();
+inline constexpr int kBusyHandlerMs = 100;
 
 // Handles the window events that are waiting (tests, and the end of start-up).
 void processEvents();

@@ -1,8 +1,9 @@
-// Tick counter, calendar clock and the busy-wait pause.
+// Tick counter, calendar clock and the pause, which sleeps.
 #include "platform/clock.h"
 #include "platform/detail/qt_bridge.h"
 #include "platform/test_hooks.h"
 #include <chrono>
+#include <thread>
 
 namespace platform {
 
@@ -21,12 +22,20 @@ std::time_t calendarSeconds()
     return std::time(nullptr);
 }
 
-void busyWait(std::uint32_t milliseconds)
+void pauseFor(std::uint32_t milliseconds)
 {
     detail::pushCanvas();
+    detail::noteWaitInHandler();
     hooks().record({LogKind::Pause, {}, 0, 0, {}, int(milliseconds)});
+    hooks().runDuringPause();
+    const bool realClock = !hooks().ticksInjected();
     const std::uint32_t start = tickCount();
-    while (std::uint32_t(tickCount() - start) <= milliseconds) {
+    for (;;) {
+        const std::uint32_t passed = tickCount() - start;
+        if (passed > milliseconds)
+            break;
+        if (realClock)
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds - passed + 1));
     }
 }
 

@@ -2,6 +2,7 @@
 // repaint of the form when a control on its client area appears or goes.
 #include "platform/detail/control_impl.h"
 #include "platform/form.h"
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
 
@@ -22,6 +23,27 @@ Control::Control(Parent parent, QWidget* w, Colour background, bool opaque) : im
     w->setAutoFillBackground(opaque);
     w->setFont(detail::toQFont(impl_->font));
     w->show();
+}
+
+namespace {
+constexpr const char* kWindowedProperty = "platformWindowed";
+}
+
+void Control::markWindowed() { impl_->widget->setProperty(kWindowedProperty, true); }
+
+void Control::stackBeneathWindowed()
+{
+    QWidget* w = impl_->widget;
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    // children() runs from the bottom of the stack to the top.
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != w && sibling->property(kWindowedProperty).toBool()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
 }
 
 Control::~Control()
@@ -71,7 +93,13 @@ void Control::setVisible(bool v)
     if (v == impl_->visible)
         return;
     impl_->visible = v;
-    impl_->widget->setVisible(v);
+    QWidget* w = impl_->widget;
+    w->setVisible(v);
+    // Qt leaves the keyboard focus in a hidden box when no other control can
+    // take it; the form takes it then, so no typing goes into a hidden box.
+    QWidget* focus = QApplication::focusWidget();
+    if (!v && focus && (focus == w || w->isAncestorOf(focus)) && impl_->form)
+        impl_->form->clientWidget()->setFocus();
     if (impl_->onFormClient && impl_->form)
         impl_->form->invalidate();
 }

@@ -74,6 +74,11 @@ public:
 protected:
     Control(Parent parent, QWidget* w, Colour background, bool opaque);
     virtual void applyLook();           // after font or colour changed
+    // Stacking as on Windows: windowed controls (panels, buttons, edit boxes,
+    // radio buttons, list boxes, track bars) stand over every label, shape,
+    // picture and bevel of their parent, whatever was created first.
+    void markWindowed();
+    void stackBeneathWindowed();
     std::unique_ptr<Impl> impl_;
 };
 

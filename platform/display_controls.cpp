@@ -113,6 +113,7 @@ protected:
 
 Label::Label(Parent parent, std::string caption) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, true)
 {
+    stackBeneathWindowed();
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
     auto* l = static_cast<QLabel*>(widget());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -168,6 +169,7 @@ void Label::setWordWrap(bool w)
 
 Panel::Panel(Parent parent, std::string caption) : Control(parent, new PanelWidget(nullptr), colours::buttonFace, true)
 {
+    markWindowed();
     static_cast<PanelWidget*>(widget())->d_ = impl_.get();
     impl_->text = std::move(caption);
     applyLook();
@@ -200,6 +202,7 @@ QWidget* Panel::clientWidget() const { return widget(); }
 
 Shape::Shape(Parent parent, ShapeKind kind) : Control(parent, new ShapeWidget(nullptr), colours::white, false)
 {
+    stackBeneathWindowed();
     static_cast<ShapeWidget*>(widget())->d_ = impl_.get();
     impl_->shapeKind = kind;
 }
@@ -216,6 +219,7 @@ void Shape::setPenWidth(int w) { if (w != impl_->penWidth) { impl_->penWidth = w
 
 Image::Image(Parent parent) : Control(parent, new RoutedLabel(nullptr), colours::buttonFace, false)
 {
+    stackBeneathWindowed();
     static_cast<RoutedLabel*>(widget())->d_ = impl_.get();
     static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -242,6 +246,7 @@ void Image::setStretch(bool s) { static_cast<QLabel*>(widget())->setScaledConten
 
 Bevel::Bevel(Parent parent, BevelShape shape, BevelCut style) : Control(parent, new BevelWidget(nullptr), colours::buttonFace, false)
 {
+    stackBeneathWindowed();
     static_cast<BevelWidget*>(widget())->d_ = impl_.get();
     impl_->bevelShape = shape;
     impl_->outer = style;

@@ -13,11 +13,14 @@ namespace {
 struct FaceMapping {
     std::string_view windowsName;
     std::string_view family;       // installed by scripts/install-deps.sh
+    int stretch = 100;             // width in percent of the family's own
 };
 
 constexpr std::array<FaceMapping, 9> faceTable{{
     {"Times New Roman", "Liberation Serif"},      // fonts-liberation
-    {"MS Serif", "DejaVu Serif"},                 // fonts-dejavu-core: a screen serif
+    // MS Serif is a narrow Times-like screen face: Times metrics drawn 90%
+    // wide keep its small texts within the places the screens give them.
+    {"MS Serif", "Liberation Serif", 90},         // fonts-liberation
     {"Arial", "Liberation Sans"},                 // fonts-liberation
     {"Courier New", "Liberation Mono"},           // fonts-liberation
     {"Tahoma", "DejaVu Sans Condensed"},          // fonts-dejavu-extra: a narrow humanist sans
@@ -26,6 +29,14 @@ constexpr std::array<FaceMapping, 9> faceTable{{
     {"Garamond", "EB Garamond"},                  // fonts-ebgaramond
     {"MS Sans Serif", "DejaVu Sans"},             // the controls' default face
 }};
+
+const FaceMapping* findMapping(const std::string& windowsName)
+{
+    for (const FaceMapping& m : faceTable)
+        if (strcasecmp(std::string(m.windowsName).c_str(), windowsName.c_str()) == 0)
+            return &m;
+    return nullptr;
+}
 
 } // namespace
 
@@ -54,10 +65,8 @@ void Font::setPointSize(int pt) { pixelHeight = pointsToPixels(pt); }
 
 std::string mappedFamily(const std::string& windowsName)
 {
-    for (const FaceMapping& m : faceTable)
-        if (strcasecmp(std::string(m.windowsName).c_str(), windowsName.c_str()) == 0)
-            return std::string(m.family);
-    return windowsName;
+    const FaceMapping* m = findMapping(windowsName);
+    return m ? std::string(m->family) : windowsName;
 }
 
 bool faceInstalled(const std::string& windowsName)
@@ -83,6 +92,8 @@ QFont toQFont(const Font& f)
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
+    if (const FaceMapping* m = findMapping(f.name); m && m->stretch != 100)
+        q.setStretch(m->stretch);
     q.setStyleStrategy(QFont::PreferAntialias);
     return q;
 }

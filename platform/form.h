@@ -95,6 +95,11 @@ public:
     std::function<void(MouseButton, unsigned shift, int x, int y)> OnMouseDown;
     std::function<void()> OnPaint;      // from the event loop, never inside another handler
     std::function<void()> OnResize;
+    // Clicks made on the client area while a handler was busy (it paused,
+    // played a synchronous sound or ran long) are dropped when it returns,
+    // except those this accepts (client pixels). Clicks on controls made
+    // meanwhile are always dropped; keys and the menu bar are not affected.
+    std::function<bool(int x, int y)> KeepsClickAfterWait;
 
     Canvas& canvas();                   // the main canvas
 

@@ -25,6 +25,7 @@ public:
 
 Button::Button(Parent parent, std::string caption) : Control(parent, new RoutedButton(nullptr), colours::buttonFace, false)
 {
+    markWindowed();
     auto* b = static_cast<RoutedButton*>(widget());
     b->d_ = impl_.get();
     b->clickOnRelease = false;
@@ -46,6 +47,7 @@ void Button::setCaption(const std::string& c)
 
 Edit::Edit(Parent parent, std::string text) : Control(parent, new RoutedEdit(nullptr), colours::white, true)
 {
+    markWindowed();
     auto* e = static_cast<RoutedEdit*>(widget());
     e->d_ = impl_.get();
     impl_->text = std::move(text);
@@ -69,6 +71,7 @@ void Edit::setMaxLength(int n) { static_cast<QLineEdit*>(widget())->setMaxLength
 
 RadioButton::RadioButton(Parent parent, std::string caption) : Control(parent, new RoutedRadio(nullptr), colours::buttonFace, false)
 {
+    markWindowed();
     auto* r = static_cast<RoutedRadio*>(widget());
     r->d_ = impl_.get();
     r->clickOnRelease = false;
@@ -114,12 +117,17 @@ void RadioButton::setChecked(bool c)
 
 ListBox::ListBox(Parent parent) : Control(parent, new RoutedList(nullptr), colours::white, true)
 {
+    markWindowed();
     auto* l = static_cast<RoutedList*>(widget());
     l->d_ = impl_.get();
     l->viewport()->setAttribute(Qt::WA_NoMousePropagation);
     l->clickOnRelease = false;
     l->setFocusPolicy(Qt::NoFocus);
     l->setUniformItemSizes(true);
+    // As on Windows, a list box scrolls only up and down, and a line too
+    // long for it is cut at its edge rather than shortened with dots.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
     QObject::connect(l, &QListWidget::itemClicked, [d = impl_.get()](QListWidgetItem*) { d->fireClick(); });
 }
 const std::vector<std::string>& ListBox::items() const { return impl_->items; }
@@ -162,6 +170,7 @@ void syncSlider(QSlider* s, const Control::Impl& d)
 
 TrackBar::TrackBar(Parent parent, Orientation o) : Control(parent, new RoutedSlider(nullptr), colours::buttonFace, false)
 {
+    markWindowed();
     auto* s = static_cast<RoutedSlider*>(widget());
     s->d_ = impl_.get();
     s->clickOnRelease = false;

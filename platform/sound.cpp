@@ -77,8 +77,10 @@ int playSound(const std::string& bareName, SoundMode mode)
     Mix_Chunk* chunk = Mix_LoadWAV(found->c_str());
     if (!chunk)
         return logged(bareName, mode, 0);
-    if (mode == SoundMode::Synchronous)
+    if (mode == SoundMode::Synchronous) {
         detail::pushCanvas();
+        detail::noteWaitInHandler();
+    }
     stopSound();   // a new sound stops the one playing
     current = chunk;
     if (Mix_PlayChannel(0, chunk, 0) < 0) {

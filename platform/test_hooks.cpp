@@ -49,6 +49,7 @@ void TestHooks::reset()
     calendar_.reset();
     suppressShell_ = false;
     pushes_ = 0;
+    duringPause_ = nullptr;
     clearBitmapCache();   // a test may have changed folder or pictures
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,8 +72,14 @@ public:
     void injectTicks(std::uint32_t start, std::uint32_t step = 0) { ticks_ = start; tickStep_ = step; }
     void setTicks(std::uint32_t now) { ticks_ = now; }
     std::optional<std::uint32_t> nextTick();
+    bool ticksInjected() const { return ticks_.has_value(); }
     void injectCalendar(std::time_t seconds) { calendar_ = seconds; }
     std::optional<std::time_t> calendar() const { return calendar_; }
+
+    // Runs at the start of every pause, inside the handler that pauses: a
+    // test makes its "player" click while the game is busy.
+    void setDuringPause(std::function<void()> f) { duringPause_ = std::move(f); }
+    void runDuringPause() { if (duringPause_) duringPause_(); }
 
     // How often the canvas was copied to the screen of a shown window.
     int screenPushes() const { return pushes_; }
@@ -95,6 +102,7 @@ private:
     std::optional<std::time_t> calendar_;
     bool suppressShell_ = false;
     int pushes_ = 0;
+    std::function<void()> duringPause_;
 };
 
 TestHooks& hooks();
@@ -108,6 +116,10 @@ void clickAt(Form& form, int x, int y, MouseButton button = MouseButton::Left);
 void postClickAt(Form& form, int x, int y, MouseButton button = MouseButton::Left);
 // A key press of a shortcut text ("F10", "Ctrl+T") sent to the form.
 void pressKey(Form& form, const std::string& key);
+// The same, queued.
+void postKey(Form& form, const std::string& key);
+// Characters typed on the keyboard, going wherever the keyboard focus is.
+void typeText(Form& form, const std::string& text);
 // Picture of the form's client area as the screen would show it (canvas and controls).
 bool grabForm(Form& form, const std::string& pngPath);
 // The user drags the window's edge until the client area has this size.

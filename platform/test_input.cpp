@@ -52,17 +52,37 @@ void sendClick(Form& form, int x, int y, MouseButton button, bool queued)
 void clickAt(Form& form, int x, int y, MouseButton button) { sendClick(form, x, y, button, false); }
 void postClickAt(Form& form, int x, int y, MouseButton button) { sendClick(form, x, y, button, true); }
 
-void pressKey(Form& form, const std::string& key)
+static void sendKey(Form& form, const std::string& key, bool queued)
 {
     QWindow* win = windowOf(form);
     QKeySequence seq(QString::fromStdString(key));
     if (seq.isEmpty())
         return;
     const QKeyCombination k = seq[0];
-    QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
-    QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
-    QCoreApplication::sendEvent(win, &press);
-    QCoreApplication::sendEvent(win, &release);
+    auto* press = new QKeyEvent(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+    auto* release = new QKeyEvent(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+    if (queued) {
+        QCoreApplication::postEvent(win, press);
+        QCoreApplication::postEvent(win, release);
+    } else {
+        QCoreApplication::sendEvent(win, press);
+        QCoreApplication::sendEvent(win, release);
+        delete press;
+        delete release;
+    }
+}
+
+void pressKey(Form& form, const std::string& key) { sendKey(form, key, false); }
+void postKey(Form& form, const std::string& key) { sendKey(form, key, true); }
+void typeText(Form& form, const std::string& text)
+{
+    QWindow* win = windowOf(form);
+    for (const QChar c : QString::fromStdString(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(win, &press);
+        QCoreApplication::sendEvent(win, &release);
+    }
 }
 
 bool grabForm(Form& form, const std::string& pngPath)

@@ -10,7 +10,7 @@
 
 void moveBetSliderQuietly(int position)
 {
-    spriteFrame = 9;
+    spriteFrame = kQuietSliderMode;
     setBetSliderPosition(position);
     spriteFrame = 1;
 }
@@ -22,15 +22,15 @@ int roundedBetSliderAmount()
 
 void betSliderMoved()
 {
-    if (spriteFrame == 9) return;
+    if (spriteFrame == kQuietSliderMode) return;
     const int amount = roundedBetSliderAmount();
     game.drawImage(734, 337, 324, 0);
     if (betSliderShown()) writeAmountBoxValue(amount);
     tableUpdateState = 1;
     if (game.lastComputerAction == -10) return;
-    if (game.handState == 1) game.endPreflop();
-    if (game.handState < 10 && betSliderShown()) game.humanActionClick(180, 270);
-    if (game.handState > 9 && betSliderShown()) game.raisePanelClick(game.handState, 180, 270);
+    if (game.handState == kPreflopClicked) game.endPreflop();
+    if (game.handState < kRaisePanelPreflop && betSliderShown()) game.humanActionClick(180, 270);
+    if (game.handState >= kRaisePanelPreflop && betSliderShown()) game.raisePanelClick(game.handState, 180, 270);
 }
 
 void chooseBigBlind(int value)

@@ -25,7 +25,7 @@ void drawChipPile(int x, int y, int amount, const PileStyle& style,
                 continue;
             }
             if (beforeChip) beforeChip(rest);
-            game.drawImage(kChipImage, x + i * chipStep(j, amount) + style.gap * j, y, style.paramBase + j);
+            game.drawImage(picture::kChip, x + i * chipStep(j, amount) + style.gap * j, y, style.paramBase + j);
             rest -= value;
             ++drawn;
             ++i;

@@ -6,9 +6,10 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_search.h"
+#include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
+#include "presentation/options_screen.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
 #include "presentation/start_screen.h"
@@ -20,11 +21,11 @@ namespace {
 
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool panelStructure() { return game.structure == 2 || game.structure == 3; }
+bool panelStructure() { return game.structure == kPotLimit || game.structure == kNoLimit; }
 
-bool waitingToAct(int state) { return state == 0 || state == 1 || state == 3 || state == 4; }
+bool waitingToAct(int state) { return state == kPreflopOpen || state == kPreflopClicked || state == kStreetOpen || state == kStreetClicked; }
 
-bool raiseMode(int state) { return state == 10 || state == 11; }
+bool raiseMode(int state) { return state == kRaisePanelPreflop || state == kRaisePanelLater; }
 
 // The call (and fold) row under the raise panel, left of the OK button.
 bool callRowClick(TableClick c) { return within(c.row, 341, 379) && c.x < 330 && panelStructure(); }
@@ -33,7 +34,7 @@ bool humanDoneWithStreet() { return !game.toAct[9] || game.outOfBetting[9]; }
 
 void forceEraseBetPanel()
 {
-    spriteFrame = 21;
+    spriteFrame = kForcedEraseMode;
     game.eraseRect(175, 372, 151, 442);
     spriteFrame = 1;
 }
@@ -58,7 +59,7 @@ void redrawBetPanel()
 // The human waits to act: fold, check, call, or a raise that opens the panel.
 void actionClick(TableClick c)
 {
-    const bool limit = game.structure == 1;
+    const bool limit = game.structure == kLimit;
     const bool inArea = limit ? within(c.x, 281, 387) && within(c.row, 231, 339)
                               : within(c.x, 151, 439) && within(c.row, 186, 379);
     if (!inArea) return;
@@ -66,27 +67,27 @@ void actionClick(TableClick c)
     const int entryState = game.handState;
 
     if (callRow) {
-        betControlsLocked = 117;
+        betControlsLocked = kBetControlsLocked;
         forceEraseBetPanel();
     }
-    if (game.handState == 1) game.endPreflop();
+    if (game.handState == kPreflopClicked) game.endPreflop();
     game.humanActionClick(c.x, c.row);
     if (raiseMode(game.handState) && panelStructure()) game.raisePanelClick(game.handState, c.x, c.row + 10);
 
     if (street == 3) {
-        if (entryState == 1) game.handState = 5;
-        else if ((entryState == 3 || entryState == 4) && humanDoneWithStreet()) game.handState = 5;
+        if (entryState == kPreflopClicked) game.handState = kHandOver;
+        else if ((entryState == kStreetOpen || entryState == kStreetClicked) && humanDoneWithStreet()) game.handState = kHandOver;
     }
     redrawOwedBar(false);
     betControlsLocked = 0;
-    if (callRow && game.handState != 5 && !game.outOfBetting[9]) redrawBetPanel();
+    if (callRow && game.handState != kHandOver && !game.outOfBetting[9]) redrawBetPanel();
 }
 
 // The raise panel is open: its buttons, or a call or fold that closes it.
 void raiseModeClick(TableClick c)
 {
     if (callRowClick(c)) forceEraseBetPanel();
-    betControlsLocked = 117;
+    betControlsLocked = kBetControlsLocked;
     if (within(c.row, 341, 379) && c.x < 270 && panelStructure()) {
         game.raisePanelClick(game.handState, 400, 382);
         game.handState = savedHandState;
@@ -94,10 +95,10 @@ void raiseModeClick(TableClick c)
     } else {
         game.raisePanelClick(game.handState, c.x, c.row + 10);
     }
-    if (street == 3 && humanDoneWithStreet()) game.handState = 5;
+    if (street == 3 && humanDoneWithStreet()) game.handState = kHandOver;
     redrawOwedBar(true);
     betControlsLocked = 0;
-    if (game.handState < 5) redrawBetPanel();
+    if (game.handState < kHandOver) redrawBetPanel();
 }
 
 // A call out of raise mode closes the action of every seat that has already
@@ -127,7 +128,7 @@ void structureBoxClick(int row)
     for (int m = 0; m < 3; ++m) {
         if (!within(row, 195 + 40 * m, 238 + 40 * m)) continue;
         game.structure = m + 1;
-        if (game.structure == 1) {
+        if (game.structure == kLimit) {
             game.raiseCap = 4;
         } else if (game.bigBlind == 20) {
             game.bigBlind = 40;
@@ -138,7 +139,39 @@ void structureBoxClick(int row)
     }
 }
 
+TableClick tableClick(int X, int Y)
+{
+    return foldClick({X, Y + 10}, layoutOffsetX, layoutOffsetY, layoutOffsetLow, screenWidth());
+}
+
+enum class PaceControl { None, SpeedUp, SpeedDown, GaugeMiddle, SoundIcon };
+
+// The speed gauge (its upper part speeds up, its lower part slows down) and
+// the sound icon beside it.
+PaceControl paceControlAt(TableClick c)
+{
+    const bool onGaugeColumn = layoutOffsetY == 0 ? within(c.x, 747, 778) : c.x == 750;
+    if (onGaugeColumn && within(c.row, 380, 543)) {
+        if (within(c.row, 511, 543)) return PaceControl::SpeedDown;
+        if (within(c.row, 380, 409)) return PaceControl::SpeedUp;
+        return PaceControl::GaugeMiddle;
+    }
+    const bool wide = screenWidth() > 899;
+    if ((wide && c.x == 951) || (!wide && within(c.x, 694, 736) && within(c.row, 342, 389)))
+        return PaceControl::SoundIcon;
+    return PaceControl::None;
+}
+
+bool onTable() { return !filePanelOpen() && startScreenShown != 1 && screenMode == 0; }
+
 }  // namespace
+
+bool keepsClickAfterWait(int X, int Y)
+{
+    if (!onTable()) return false;
+    const PaceControl p = paceControlAt(tableClick(X, Y));
+    return p == PaceControl::SpeedUp || p == PaceControl::SpeedDown || p == PaceControl::SoundIcon;
+}
 
 void nextHandClick()
 {
@@ -147,7 +180,7 @@ void nextHandClick()
         game.eraseRect(175, 372, 151, 442);
         if (soundOn) playSound(Sound::Warning);
         game.drawImage(740, 230, 250, 0);
-        for (std::uint32_t ticks : {20u, 20u, 30u, 30u}) game.pause(ticks, 29333);
+        for (std::uint32_t ticks : {20u, 20u, 30u, 30u}) game.pause(ticks, kEndOfHandPause);
         game.eraseRect(230, 341, 20, 350);
         if (tournamentMode) {
             endLostTournament();
@@ -168,7 +201,7 @@ void nextHandClick()
     // gets a dealer (the human's seat).
     moveDealer(game);
     game.postBlinds();
-    game.handState = 0;
+    game.handState = kPreflopOpen;
     game.eraseRect(0, 568, 0, 796);
     game.dealHand();
 }
@@ -185,32 +218,26 @@ void dispatchClick(int X, int Y)
         return;
     }
 
-    TableClick c = foldClick({X, Y + 10}, layoutOffsetX, layoutOffsetY, layoutOffsetLow, screenWidth());
-    const bool wide = screenWidth() > 899;
-
-    // Speed gauge: its upper part speeds up, its lower part slows down.
-    const bool onGaugeColumn = layoutOffsetY == 0 ? within(c.x, 747, 778) : c.x == 750;
-    if (onGaugeColumn && within(c.row, 380, 543)) {
-        if (within(c.row, 511, 543)) speedDown();
-        else if (within(c.row, 380, 409)) speedUp();
-        return;
-    }
+    const TableClick c = tableClick(X, Y);
+    switch (paceControlAt(c)) {
+    case PaceControl::SpeedUp: speedUp(); return;
+    case PaceControl::SpeedDown: speedDown(); return;
+    case PaceControl::GaugeMiddle: return;
     // The sound icon: the menu's switch, which draws the icon for the screen.
-    if ((wide && c.x == 951) || (!wide && within(c.x, 694, 736) && within(c.row, 342, 389))) {
-        switchSound();
-        return;
+    case PaceControl::SoundIcon: switchSound(); return;
+    case PaceControl::None: break;
     }
     if (!tournamentMode && within(c.x, 738, 787) && within(c.row, 116, screenWidth() < 900 ? 324 : 394)) {
         playerCountClick(c.row);
         return;
     }
-    if (game.handState == 5 && within(c.x, 201, 409) && within(c.row, 257, 329)) {
+    if (game.handState == kHandOver && within(c.x, 201, 409) && within(c.row, 257, 329)) {
         nextHandClick();
         return;
     }
     if (waitingToAct(game.handState) && panelStructure() && within(c.x, 266, 329) && within(c.row, 335, 371)) {
         savedHandState = game.handState;
-        game.handState = game.handState <= 1 ? 10 : 11;
+        game.handState = game.handState <= kPreflopClicked ? kRaisePanelPreflop : kRaisePanelLater;
     }
     if (!tournamentMode && within(c.x, 651, 749) && within(c.row, 181, 314)) structureBoxClick(c.row);
     if (raiseMode(game.handState) && panelStructure() && c.x < 270 && within(c.row, 341, 379)) markCallRow();

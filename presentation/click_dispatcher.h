@@ -10,3 +10,7 @@ void nextHandClick();
 
 // The restore or save panel is open: canvas clicks are ignored meanwhile.
 bool filePanelOpen();
+
+// A click made while the game was busy still counts on the speed gauge and
+// the sound icon of the table; every other such click is dropped.
+bool keepsClickAfterWait(int x, int y);

@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/image_table.h"
+#include "presentation/raise_panel.h"
 #include "presentation/screen_output.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_access.h"
@@ -37,7 +38,7 @@ RaiseRoom raiseRoom(Game& g, int seat, int level, int held, int lastOther)
     int best = 0;
     for (int s = 0; s <= lastOther; ++s)
         if (s != seat && canStillBet(g, s)) best = std::max(best, g.stack[s] - level + held);
-    if (g.structure == 2 && g.pot < best) best = 2 * (level - g.streetStartLevel) + g.pot;
+    if (g.structure == kPotLimit && g.pot < best) best = 2 * (level - g.streetStartLevel) + g.pot;
     const int own = g.stack[seat] - level + held;
     if (own < best) best = own;
     return {best, own};
@@ -48,7 +49,7 @@ RaiseRoom raiseRoom(Game& g, int seat, int level, int held, int lastOther)
 bool raiseDigitsStand(Game& g)
 {
     const int seat = g.labelSeat;
-    if (g.handState == 5 || seat < 0 || seat >= 9) return true;
+    if (g.handState == kHandOver || seat < 0 || seat >= 9) return true;
     const int held = amountTextValue(g.seatAmountText[seat]);
     const RaiseRoom room = raiseRoom(g, seat, g.betLevel(0), held, 9);
     return room.best > g.bigBlind && g.bigBlind >= 1 && room.own >= 1;
@@ -66,7 +67,7 @@ bool passesTableScreen(Game& g, int& type, int& x, int& y)
     if (isOneOf(type, {728, 734, 751, 764}) && !betSliderShown()) return false;
     if (type == 738 && tournamentMode) return false;
     if (isOneOf(type, {728, 751, 764, 770}) &&
-        (g.outOfBetting[9] || betControlsLocked || g.structure == 1 || g.stack[9] - g.bet[9] < 1))
+        (g.outOfBetting[9] || betControlsLocked || g.structure == kLimit || g.stack[9] - g.bet[9] < 1))
         return false;
     if (isCardFace(type)) {
         int folded = 0;
@@ -86,19 +87,19 @@ void moveIntoWindow(int type, int& x, int& y, int param)
     } else if (isOneOf(type, {752, 734, 751})) {
         x += offX;
         y += offY;
-    } else if (type == kChipImage && x == 150) {
+    } else if (type == picture::kChip && x == 150) {
         y += offY;
     } else if ((type == 771 && x == 767) || (type == 731 && x == 747)) {
         x += 2 * offX;
         y += offY;
     } else {
-        const bool middleBand = y > 150 && y < 370 && !isOneOf(type, {kChipImage, 755, 778});
+        const bool middleBand = y > 150 && y < 370 && !isOneOf(type, {picture::kChip, 755, 778});
         const bool rightControls = x > 730 && isOneOf(type, {110, 111, 765});
         if (middleBand || rightControls) {
             if (x > 400) x += 2 * offX;
             else if (x >= 100) x += offX;
         }
-        if (type == kChipImage) {
+        if (type == picture::kChip) {
             if (y > 250) y += offLow;
         } else if (y >= 339) {
             y += offLow;
@@ -155,16 +156,20 @@ void followBetPanel(Game& g, int type)
                 writeCaption(g, best, 335, 192);
             }
         }
+        // An amount chosen on the open panel outlives the panel's redrawing
+        // (a repaint, a resize): the slider comes back at it, quietly, and
+        // the box shows it.
+        const bool chosen = pendingRaise != 0;
         if (!betSliderShown() && panelStructure(g)) {
-            spriteFrame = 8;
-            setBetSliderPosition(bb);
+            spriteFrame = chosen ? 9 : 8;
+            setBetSliderPosition(chosen ? pendingRaise : bb);
             spriteFrame = 1;
             showBetSlider(layoutOffsetX + 193, layoutOffsetY + 178);
         }
         g.drawImage(734, 337, 324, 0);
         if (betSliderShown()) {
             const int position = betSliderPosition();
-            writeBoxAmount(g, position < 50 ? bb : position);
+            writeBoxAmount(g, chosen ? pendingRaise : position < 50 ? bb : position);
         }
     }
     if (panelStructure(g) && nothingToCall) g.drawImage(764, 151, 326, 0);
@@ -181,7 +186,7 @@ void Game::drawImage(int type, int x, int y, int param)
 {
     if (type == 7720 && !raiseDigitsStand(*this)) return;
 
-    if (type != kTileImage && param / 10 != 4) {
+    if (type != picture::kBackgroundTile && param / 10 != 4) {
         if (screenMode == 5) {
             x += layoutOffsetX;
             y += layoutOffsetY;
@@ -191,7 +196,7 @@ void Game::drawImage(int type, int x, int y, int param)
         }
     }
 
-    if (structure == 1 && (type == 770 || type == 734)) return;
+    if (structure == kLimit && (type == 770 || type == 734)) return;
     if (outOfBetting[9] && (type == 763 || type == 769)) return;
 
     // The call button while there is something to call, else the check button.
@@ -204,7 +209,7 @@ void Game::drawImage(int type, int x, int y, int param)
         centreImageShown = type;
     if (type == 767) knp15UpperShown = 0;
     if (type == 766 && y < 210) knp15UpperShown = 1;
-    if (type == 762) betControlsLocked = 117;
+    if (type == 762) betControlsLocked = kBetControlsLocked;
 
     // The panel's first drawing after it was erased repaints the whole table
     // once, which draws the panel again.
@@ -219,7 +224,8 @@ void Game::drawImage(int type, int x, int y, int param)
     if (type == 738 && layoutOffsetX != 0) x -= 15;
     if (type == 762) skipDelays = 1;
     if (type == 776) x -= 3;
-    if (type == 770 && panelStructure(*this)) {
+    // The panel offers the big blind until an amount has been chosen on it.
+    if (type == 770 && panelStructure(*this) && pendingRaise == 0) {
         (street <= 1 ? plannedBetEarly[9] : plannedBetLate[9]) = bigBlind;
         std::snprintf(seatAmountText[9], sizeof seatAmountText[9], "%d", bigBlind);
     }

@@ -47,13 +47,13 @@ void Game::eraseRect(int top, int bottom, int left, int right)
     if (handOver && isSettlementBox(top, bottom)) return;
 
     if (isBetPanelArea(top, bottom, left, right)) {
-        const bool humanCanBet = !outOfBetting[9] && !hasAllInRecord(*this, 9) && handState != 5;
-        if (humanCanBet && panelStructure(*this) && spriteFrame != 21) return;
+        const bool humanCanBet = !outOfBetting[9] && !hasAllInRecord(*this, 9) && handState != kHandOver;
+        if (humanCanBet && panelStructure(*this) && spriteFrame != kForcedEraseMode) return;
         if (betSliderShown()) {
             parkBetSlider();
             suppressReopen = 0;
             betPanelRepaintState = 75;
-        } else if (handState == 5 && panelStructure(*this)) {
+        } else if (handState == kHandOver && panelStructure(*this)) {
             top += 15;
         }
     }
@@ -94,7 +94,7 @@ void Game::eraseRect(int top, int bottom, int left, int right)
         for (int px = left; px < right;) {
             const int pieceRight = std::min(nextGridLine(px), right);
             spriteFrame = pieceBottom;
-            drawImage(kTileImage, px, py, pieceRight);
+            drawImage(picture::kBackgroundTile, px, py, pieceRight);
             spriteFrame = 1;
             px = pieceRight;
         }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/cards/card.h"
+
 // Every picture the table draws is named by one type number. This table maps
 // the number to its .bmp file and says how the picture is drawn.
 
@@ -36,6 +38,38 @@ inline constexpr const char* cardFaceFiles[52] = {
     "card_hrq.bmp", "card_hrk.bmp", "card_hra.bmp",
 };
 
+// The pictures the code draws by name (card faces by their card code, the
+// back as kCardBack).
+namespace picture {
+inline constexpr int kBetBar = 728;            // the bet bar over the raise panel
+inline constexpr int kWinnerPicture = 741;     // the human won the table
+inline constexpr int kOptionTile = 739;        // an options-screen choice box
+inline constexpr int kMinimumBetNotice = 743;  // the minimum-bet notice
+inline constexpr int kCharacterTile = 744;     // an options-screen character box
+inline constexpr int kLabelPlate = 745;        // the plate under a seat's action label
+inline constexpr int kMoneyBox = 746;          // the money box
+inline constexpr int kGaugeBar = 747;          // the speed gauge's bar
+inline constexpr int kChip = 748;              // one chip (by denomination, see chipFiles)
+inline constexpr int kPotCaption = 753;        // the pot's caption
+inline constexpr int kWinnerMark = 755;        // the winner's mark on a seat panel
+inline constexpr int kDealerButton = 756;      // the dealer button
+inline constexpr int kEndOfHandButton = 762;   // the end-of-hand button
+inline constexpr int kCallButton = 763;        // the call button
+inline constexpr int kGaugeFrame = 765;        // the speed gauge's frame
+inline constexpr int kLeftPlate = 766;         // the upper left-hand plate (the pot box)
+inline constexpr int kOptionsOk = 767;         // the options screen's OK button
+inline constexpr int kCheckButton = 769;       // the check button
+inline constexpr int kBetPanel = 770;          // the bet panel
+inline constexpr int kSmallDigits = 771;       // the small digits
+inline constexpr int kBetDigits = 772;         // the digits of a bet
+inline constexpr int kBigDigits = 773;         // the big digits
+inline constexpr int kActionLabels = 776;      // the action labels
+inline constexpr int kCharacterStrip = 777;    // the character pictures
+inline constexpr int kHandNames = 778;         // the hand names
+inline constexpr int kBackgroundTile = 779;    // the background tile
+inline constexpr int kRaiseDigits = 7720;      // the digits of a raise
+}  // namespace picture
+
 // Type 748, one chip, by denomination index 0..5: 500, 200, 100, 50, 20, 10.
 inline constexpr int chipDenominations[6] = {500, 200, 100, 50, 20, 10};
 inline constexpr const char* chipFiles[6] = {
@@ -45,13 +79,11 @@ inline constexpr const char* chipFiles[6] = {
 inline constexpr int kChipScreenWidth = 900;
 inline constexpr const char* kCoinFile = "coin.bmp";
 
-inline constexpr int kChipImage = 748;
-inline constexpr int kTileImage = 779;
 inline constexpr int kTileSize = 50;
 
 // Every other picture, in type order.
 inline constexpr ImageEntry imageFileTable[] = {
-    {52, "card_shr.bmp", ImageKind::Whole, 0},
+    {kCardBack, "card_shr.bmp", ImageKind::Whole, 0},
     {110, "grobel.bmp", ImageKind::Whole, 0},
     {111, "grobelof.bmp", ImageKind::Whole, 0},
     {720, "ontb2.bmp", ImageKind::Whole, 0},
@@ -60,46 +92,46 @@ inline constexpr ImageEntry imageFileTable[] = {
     {723, "ontb10.bmp", ImageKind::Whole, 0},
     {724, "ontb9.bmp", ImageKind::Whole, 0},
     {725, "on_table.bmp", ImageKind::Whole, 0},
-    {728, "bet44.bmp", ImageKind::Whole, 0},
+    {picture::kBetBar, "bet44.bmp", ImageKind::Whole, 0},
     {731, "enim.bmp", ImageKind::Whole, 0},
     {732, "nm_pl.bmp", ImageKind::Whole, 0},
     {734, "bet3__.bmp", ImageKind::Whole, 0},
     {738, "mirror1.bmp", ImageKind::Whole, 0},
     {739, "alumtr1.bmp", ImageKind::Whole, 0},
     {740, "sorry.bmp", ImageKind::Whole, 0},
-    {741, "winnr.bmp", ImageKind::Whole, 0},
-    {743, "min_bet1.bmp", ImageKind::Whole, 0},
+    {picture::kWinnerPicture, "winnr.bmp", ImageKind::Whole, 0},
+    {picture::kMinimumBetNotice, "min_bet1.bmp", ImageKind::Whole, 0},
     {744, "alum.bmp", ImageKind::Whole, 0},
-    {745, "alm.bmp", ImageKind::Whole, 0},
-    {746, "alum_tr1.bmp", ImageKind::Whole, 0},
-    {747, "lin.bmp", ImageKind::Gauge, 0},
+    {picture::kLabelPlate, "alm.bmp", ImageKind::Whole, 0},
+    {picture::kMoneyBox, "alum_tr1.bmp", ImageKind::Whole, 0},
+    {picture::kGaugeBar, "lin.bmp", ImageKind::Gauge, 0},
     {751, "nomrrs.bmp", ImageKind::Whole, 0},
     {752, "zstv8.bmp", ImageKind::Whole, 0},
-    {753, "pot.bmp", ImageKind::Whole, 0},
+    {picture::kPotCaption, "pot.bmp", ImageKind::Whole, 0},
     {754, "amoun.bmp", ImageKind::Whole, 0},
-    {755, "winner.bmp", ImageKind::Whole, 0},
-    {756, "f_hand2.bmp", ImageKind::Whole, 0},
+    {picture::kWinnerMark, "winner.bmp", ImageKind::Whole, 0},
+    {picture::kDealerButton, "f_hand2.bmp", ImageKind::Whole, 0},
     {757, "b1_.bmp", ImageKind::Whole, 0},
     {758, "flop.bmp", ImageKind::Whole, 0},
     {759, "turn.bmp", ImageKind::Whole, 0},
     {760, "river.bmp", ImageKind::Whole, 0},
-    {762, "kn11a.bmp", ImageKind::Whole, 0},
-    {763, "knp362.bmp", ImageKind::Whole, 0},
+    {picture::kEndOfHandButton, "kn11a.bmp", ImageKind::Whole, 0},
+    {picture::kCallButton, "knp362.bmp", ImageKind::Whole, 0},
     {764, "bet_2.bmp", ImageKind::Whole, 0},
-    {765, "knp38.bmp", ImageKind::Whole, 0},
-    {766, "knp15.bmp", ImageKind::Whole, 0},
+    {picture::kGaugeFrame, "knp38.bmp", ImageKind::Whole, 0},
+    {picture::kLeftPlate, "knp15.bmp", ImageKind::Whole, 0},
     {767, "knp12.bmp", ImageKind::Whole, 0},
     {768, "knp11e.bmp", ImageKind::Whole, 0},
-    {769, "knp361.bmp", ImageKind::Whole, 0},
-    {770, "bet4_.bmp", ImageKind::Whole, 0},
-    {771, "digits.bmp", ImageKind::Strip, 6},
-    {772, "newdig3.bmp", ImageKind::Strip, 6},
-    {773, "big_dig_.bmp", ImageKind::Strip, 10},
-    {776, "bets.bmp", ImageKind::Strip, 37},
-    {777, "names1.bmp", ImageKind::Strip, 37},
-    {778, "combin.bmp", ImageKind::Strip, 100},
-    {779, "fon.bmp", ImageKind::Tile, 0},
-    {7720, "newdig1.bmp", ImageKind::Strip, 6},
+    {picture::kCheckButton, "knp361.bmp", ImageKind::Whole, 0},
+    {picture::kBetPanel, "bet4_.bmp", ImageKind::Whole, 0},
+    {picture::kSmallDigits, "digits.bmp", ImageKind::Strip, 6},
+    {picture::kBetDigits, "newdig3.bmp", ImageKind::Strip, 6},
+    {picture::kBigDigits, "big_dig_.bmp", ImageKind::Strip, 10},
+    {picture::kActionLabels, "bets.bmp", ImageKind::Strip, 37},
+    {picture::kCharacterStrip, "names1.bmp", ImageKind::Strip, 37},
+    {picture::kHandNames, "combin.bmp", ImageKind::Strip, 100},
+    {picture::kBackgroundTile, "fon.bmp", ImageKind::Tile, 0},
+    {picture::kRaiseDigits, "newdig1.bmp", ImageKind::Strip, 6},
 };
 
 // The entry of a type, or nullptr for a number outside the table (card faces
@@ -116,7 +148,7 @@ constexpr const ImageEntry* findImage(int type)
 constexpr const char* imageFile(int type, int param, int screenWidth)
 {
     if (type >= 0 && type < 52) return cardFaceFiles[type];
-    if (type == kChipImage) {
+    if (type == picture::kChip) {
         if (screenWidth < kChipScreenWidth) return kCoinFile;
         const int j = param % 10;
         return j >= 0 && j < 6 ? chipFiles[j] : nullptr;

@@ -1,10 +1,8 @@
 #pragma once
 
-// Screens and tournament steps that the window hands over to: the options
-// screen and the tournament's blind levels, end and lobby.
+// Tournament steps that the window hands over to: the tournament's blind
+// levels, end and lobby.
 
-// A click on the options screen, in window pixels, row = y + 10.
-void optionsScreenClick(int x, int row);
 // Next hand in a tournament: the big blind of the level reached by now.
 void applyTournamentBlindLevel();
 // The human has no chips left in a tournament: it ends, lost.

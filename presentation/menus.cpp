@@ -1,6 +1,8 @@
 // The two menu bars: the table's full menu and the start screen's short one.
 // Each start-screen item runs the handler of the table item of the same
 // caption; only the menu in place answers its shortcuts.
+#include <initializer_list>
+
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/window_state.h"
@@ -48,4 +50,22 @@ void TForm1::Newgame1Click()
     if (startScreenShown == 1 || Panel6.visible() || Panel7.visible()) return;
     if (tournamentMode) game.startTournament();
     else game.newGame();
+}
+
+void TForm1::Setup1Click()
+{
+    if (startScreenShown == 1 || Panel6.visible() || Panel7.visible()) return;
+    Panel1.hide();
+    screenMode = 5;
+    // Whether the line-up changes is counted from here: the trimming at the
+    // start of a game marks it changed too, and must not make OK deal anew.
+    game.optionsDirty = 0;
+    game.optionsSection = 16;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &TrackBar1, &TrackBar2, &Stak1, &Stak2, &Stak3, &Stak4, &Bevel1})
+        c->hide();
+    suppressReopen = 0;
+    TrackBar1.setTop(height() - 25);
+    game.drawOptionsScreen();
+    game.optionsSection = 0;
 }

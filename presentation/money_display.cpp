@@ -6,21 +6,19 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/computer_turn.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/reopen_action.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/reopen_action.h"
+#include "presentation/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/table_layout.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "tournament/table_zero.h"
 
 namespace {
-
-constexpr int kMoneyBox = 746;
-constexpr int kSmallDigits = 771;
-constexpr int kBigDigits = 773;
 
 // Left edge of a big-digit amount in the left-hand plates.
 int bigAmountX(int amount)
@@ -46,7 +44,7 @@ void drawPlayerCountColumn(Game& g, int seat)
     if (seat < 9 && 10 - seat < g.playersInHand) {
         const int y = 35 * seat + (screenWidth() > 899 ? 90 : 20);
         g.drawImage(731, 747, y, 0);
-        g.drawNumber(10 - seat, kSmallDigits, 767, y + 9, 7);
+        g.drawNumber(10 - seat, picture::kSmallDigits, 767, y + 9, 7);
     }
 }
 
@@ -139,7 +137,7 @@ void Game::drawTableMoney(int)
     for (int i = 0; i < 10; ++i) {
         if (seatEmpty[i]) continue;
         betsNow += bet[i];
-        betsShown += handState == 5 ? lastBet[i] : bet[i];
+        betsShown += handState == kHandOver ? lastBet[i] : bet[i];
     }
 
     for (int i = 0; i < 10; ++i) {
@@ -147,36 +145,36 @@ void Game::drawTableMoney(int)
         if (seatEmpty[i]) continue;
         const int x = (gameKind == 2 ? 20 : 10) + seatColumnX(i);
         const int y = inTopRow(i) ? 0 : (screenWidth() > 999 ? 508 : 498);
-        drawImage(kMoneyBox, x + 110, y, 0);
+        drawImage(picture::kMoneyBox, x + 110, y, 0);
         const int behind = stack[i] - bet[i];
-        if (behindShown(*this, i, behind)) drawNumber(behind, kSmallDigits, x + 110 + moneyIndent(behind), y + 9, 7);
+        if (behindShown(*this, i, behind)) drawNumber(behind, picture::kSmallDigits, x + 110 + moneyIndent(behind), y + 9, 7);
         else applyShortStackAllIn(*this, i, behind);
     }
 
-    if ((betsNow > 0 || handState == 5) && betsShown > pot) pot = betsShown;
+    if ((betsNow > 0 || handState == kHandOver) && betsShown > pot) pot = betsShown;
 
     if (!knp15UpperShown) {
         drawImage(766, 0, 178, 0);
         drawImage(753, 56, 200, 0);
     }
-    drawNumber(pot, kBigDigits, bigAmountX(pot), 220, 10);
+    drawNumber(pot, picture::kBigDigits, bigAmountX(pot), 220, 10);
 
     const int level = betLevel(0);
     // Once the hand is over nothing is owed, though the last bets still
     // make a level above the human's cleared bet.
-    if (bet[9] < level && !outOfBetting[9] && handState != 5) {
+    if (bet[9] < level && !outOfBetting[9] && handState != kHandOver) {
         drawImage(766, 0, 264, 0);
         drawImage(754, 52, 285, 0);
-        drawNumber(level - bet[9], kBigDigits, bigAmountX(level - bet[9]), 308, 10);
+        drawNumber(level - bet[9], picture::kBigDigits, bigAmountX(level - bet[9]), 308, 10);
     } else {
         eraseRect(263, 344, 0, 149);
     }
 
-    const bool humanMayAct = handState != 2 && handState != 5 && handState != 10 && handState != 11;
+    const bool humanMayAct = handState != 2 && handState != kHandOver && handState != kRaisePanelPreflop && handState != kRaisePanelLater;
     if (humanMayAct && !outOfBetting[9]) {
         drawImage(bet[9] < level ? 763 : 769, 250, 200, 0);
         if (countBetsMode) {
-            if (structure == 1) {
+            if (structure == kLimit) {
                 drawText(235, 185, "Small Blind             Big Blind        ", 7, -5, 2);
                 std::snprintf(textBuf, sizeof textBuf, "%d", bigBlind);
                 drawText(306, 185, textBuf, 7, -5, 2);
@@ -186,16 +184,16 @@ void Game::drawTableMoney(int)
                 drawText(235, 185, " ", 7, -5, 2);
             }
         }
-        pause(1, 30000);
+        pause(1, kOrdinaryPause);
     }
 
-    if (handState == 5) {
+    if (handState == kHandOver) {
         if (optionsSection != 1 && centreImageShown != 762) drawImage(762, 151, 176, 0);
         drawWinnings();
         if (tournamentMode) drawTransferNotices(*this);
     }
 
-    if ((handState == 10 || handState == 11) && structure != 1 && !betSliderShown()) drawImage(770, 151, 176, 0);
+    if ((handState == kRaisePanelPreflop || handState == kRaisePanelLater) && structure != kLimit && !betSliderShown()) drawImage(770, 151, 176, 0);
 
     drawImage(738, layoutOffsetX != 0 ? 634 : 623, 178, 0);
     if (!tournamentMode) drawStructureFrame(*this);

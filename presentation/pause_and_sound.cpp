@@ -1,9 +1,10 @@
-// The busy-wait pause divided by the game speed, the speed commands with
+// The pause divided by the game speed, the speed commands with
 // their gauge, the sound switch and every sound play.
 #include "presentation/pause_and_sound.h"
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/image_table.h"
 #include "presentation/screen_output.h"
 #include "presentation/sounds.h"
 #include "presentation/window_access.h"
@@ -11,19 +12,14 @@
 
 namespace {
 
-// Pauses with this marker wait even during the end-of-hand display.
-constexpr int kEndOfHandMarker = 29333;
 constexpr int kIdleSpeed = 10;  // the divisor while no game runs
 constexpr int kFastestSpeed = 500;
-
-constexpr int kGaugeBar = 747;
-constexpr int kGaugeFrame = 765;
 
 }  // namespace
 
 void Game::pause(std::uint32_t ticks, int marker)
 {
-    if (skipDelays == 1 && marker != kEndOfHandMarker) return;
+    if (skipDelays == 1 && marker != kEndOfHandPause) return;
     const std::uint32_t speed = gameSpeed != 0 ? static_cast<std::uint32_t>(gameSpeed) : kIdleSpeed;
     waitMilliseconds(ticks * 500u / speed);
 }
@@ -44,7 +40,7 @@ void speedUp()
 {
     if (startScreenShown == 1) return;
     if (gameSpeed < kFastestSpeed) gameSpeed += gameSpeed >= 5 ? gameSpeed / 5 : 1;
-    game.drawImage(kGaugeBar, 0, 0, 0);
+    game.drawImage(picture::kGaugeBar, 0, 0, 0);
 }
 
 void speedDown()
@@ -52,8 +48,8 @@ void speedDown()
     if (startScreenShown == 1) return;
     if (gameSpeed > 1) gameSpeed -= gameSpeed >= 10 ? gameSpeed / 5 : 1;
     // A lower speed gives a shorter bar: the frame covers the old one first.
-    game.drawImage(kGaugeFrame, 741, 377, 0);
-    game.drawImage(kGaugeBar, 0, 0, 0);
+    game.drawImage(picture::kGaugeFrame, 741, 377, 0);
+    game.drawImage(picture::kGaugeBar, 0, 0, 0);
 }
 
 void drawSoundIcon()

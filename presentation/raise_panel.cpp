@@ -8,8 +8,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/reopen_action.h"
-#include "engine/seat_state.h"
+#include "engine/table/reopen_action.h"
+#include "engine/table/seat_state.h"
 #include "presentation/bet_slider.h"
 #include "presentation/human_bet_label.h"
 #include "presentation/window_access.h"
@@ -84,13 +84,13 @@ int Game::raisePanelClick(int state, int x, int p)
 {
     const int bb = bigBlind;
     const int s2 = 2 * seatSpacing;
-    int& planned = state == 10 ? plannedBetEarly[9] : plannedBetLate[9];
+    int& planned = state == kRaisePanelPreflop ? plannedBetEarly[9] : plannedBetLate[9];
     const bool onOk = within(x, 257, 317) && within(p, 336, 383);
 
     // The amount the bet panel preset (the big blind) stands as the raise.
     if (std::atoi(seatAmountText[9]) == bb && onOk) {
         pendingRaise = bb;
-        if (state == 10) {
+        if (state == kRaisePanelPreflop) {
             plannedBetEarly[9] = bb;
         } else {
             plannedBetLate[9] = bb;
@@ -103,7 +103,7 @@ int Game::raisePanelClick(int state, int x, int p)
         if (suppressReopen == 0) reopenAction(*this, 9);
     }
 
-    spriteFrame = 7;
+    spriteFrame = kRichestOpponentMode;
     const int limit = maxRaise();
     spriteFrame = 1;
     betMadeInStreet = 1;
@@ -111,11 +111,11 @@ int Game::raisePanelClick(int state, int x, int p)
     if (p < 295) p -= 6;
     lastRaiseAmount = 1;
 
-    const bool panelStructure = structure == 2 || structure == 3;
+    const bool panelStructure = structure == kPotLimit || structure == kNoLimit;
     const bool sliderOwnClick = x == 180 && p == 264;
     int writtenAmount = -1;
 
-    if (state == 10 || state == 11) {
+    if (state == kRaisePanelPreflop || state == kRaisePanelLater) {
         const bool inBody = within(x, 169, 421) && within(p, 229, 387);
         const bool inTopBand = within(x, 156, 435) && within(p, 195, 218) && panelStructure;
         if (!inBody && !inTopBand) return state;
@@ -138,7 +138,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 else if (x <= 182) amount = 4 * m;
                 else if (x <= 199) amount = 8 * m;
                 else if (x <= 385) return state;
-                else if (x <= 408) amount = structure == 3 ? pot : 2 * (betLevel(0) - streetStartLevel) + pot;
+                else if (x <= 408) amount = structure == kNoLimit ? pot : 2 * (betLevel(0) - streetStartLevel) + pot;
                 else {
                     // All-in: raise by the largest amount allowed, at once.
                     amount = stack[9] - bet[9];
@@ -156,12 +156,16 @@ int Game::raisePanelClick(int state, int x, int p)
         if (p <= 343) {
             if (raisePanelAmount == 0) raisePanelAmount = chipButtonAmount(x, p);
             int amount = raisePanelAmount;
-            if (structure == 1 && countBetsMode != 0) amount = street < 2 ? bb : 2 * bb;
+            if (structure == kLimit && countBetsMode != 0) amount = street < 2 ? bb : 2 * bb;
             planned += amount;
 
             if (p <= 217) {
                 pendingRaise = amount;
-            } else if (!sliderOwnClick) {
+            } else if (sliderOwnClick) {
+                // The slider's own move: its amount stands from now on, so
+                // the box and the plate below show what OK will bet.
+                if (tableUpdateState == 1) pendingRaise = roundedBetSliderAmount();
+            } else {
                 if (pendingRaise == bb) pendingRaise = amount > bb ? amount : pendingRaise + amount;
                 else if (pendingRaise + amount < bb) pendingRaise += bb + amount;
                 else pendingRaise += amount;
@@ -209,7 +213,7 @@ int Game::raisePanelClick(int state, int x, int p)
     }
 
     // Limit: the fixed raise goes straight on as an OK click.
-    if (structure == 1 && countBetsMode != 0) {
+    if (structure == kLimit && countBetsMode != 0) {
         reopenAction(*this, 9);
         x = 270;
         p = 350;
@@ -228,11 +232,11 @@ int Game::raisePanelClick(int state, int x, int p)
     }
 
     if (within(x, 257, 317) && within(p, 336, 383)) {
-        if (state == 10) {
+        if (state == kRaisePanelPreflop) {
             const int putInBefore = bet[9];
             pendingRaise = humanBet(10, pendingRaise, limit);
             rememberHumanBet(*this, putInBefore);
-            if (handState == 5) {
+            if (handState == kHandOver) {
                 pendingRaise = 0;
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
@@ -272,7 +276,7 @@ int Game::raisePanelClick(int state, int x, int p)
             pendingRaise = humanBet(11, pendingRaise, limit);
             rememberHumanBet(*this, putInBefore);
             drawTableMoney(1);
-            if (handState == 5) {
+            if (handState == kHandOver) {
                 pendingRaise = 0;
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
@@ -287,7 +291,7 @@ int Game::raisePanelClick(int state, int x, int p)
                     endStreet();
                 } else {
                     drawImage(763, 250, 200, 0);
-                    handState = 4;
+                    handState = kStreetClicked;
                 }
                 drawImage(728, 151, 326, 0);
             }

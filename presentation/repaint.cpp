@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kEndOfHandButton = 762;
-constexpr int kLabelPlate = 745;
-
 bool texas() { return gameKind != 2; }
 int holeCardCount() { return texas() ? 2 : 4; }
 
@@ -153,11 +150,11 @@ void Game::repaint()
 
     eraseRect(0, 581, 0, 796);
     if (toAct[9]) drawImage(770, 151, 176, 0);
-    if (street != 0 && handState == 5) {
+    if (street != 0 && handState == kHandOver) {
         flowMode = 9;
         settleHand();
         flowMode = 0;
-        drawImage(kEndOfHandButton, 151, 176, 0);
+        drawImage(picture::kEndOfHandButton, 151, 176, 0);
         drawWinnings();
     }
     drawTable();
@@ -171,7 +168,7 @@ void Game::drawTable()
 {
     const int lone = loneSeat(*this);
     const bool dealDrawn = lastComputerAction == -10 && soundOn;
-    const bool handEnded = handState == 5;
+    const bool handEnded = handState == kHandOver;
     const bool dealSounds = dealDrawn && lone < 0 && !handEnded;
 
     drawImage(765, 741, 377, 0);
@@ -184,11 +181,11 @@ void Game::drawTable()
         const bool top = inTopRow(seat);
         if (dealSounds && seat <= 3) {
             playSound(Sound::DealCard);
-            pause(5, 30000);
+            pause(5, kOrdinaryPause);
         }
         if (top && !handEnded) {
             for (int k = 0; k < holeCardCount(); ++k) {
-                if (dealDrawn) pause(2, 30000);
+                if (dealDrawn) pause(2, kOrdinaryPause);
                 if (outOfBetting[seat]) {
                     if (k == 0) eraseRect(4, 103, c + 10, texas() ? c + 75 : c + 66);
                 } else if (texas()) {
@@ -206,7 +203,7 @@ void Game::drawTable()
         if (seat == 9 && humanLabelDrawnHere(*this)) {
             // In the large layout his stack drawing has just labelled him
             // beside his chips: lay the plate again so one label shows.
-            if (layoutOffsetX != 0) drawImage(kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+            if (layoutOffsetX != 0) drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
             drawActionLabel(*this, seat);
         } else if (seat != 9) {
             drawActionLabel(*this, seat);
@@ -222,7 +219,7 @@ void Game::drawTable()
             flowMode = 8;
             settleHand();
             flowMode = 0;
-            drawImage(kEndOfHandButton, 151, 176, 0);
+            drawImage(picture::kEndOfHandButton, 151, 176, 0);
             drawWinnings();
         }
     }
@@ -233,11 +230,11 @@ void Game::drawTable()
         const int c = seatColumnX(seat);
         if (dealSounds && !outOfBetting[seat]) {
             playSound(Sound::DealCard);
-            pause(5, 30000);
+            pause(5, kOrdinaryPause);
         }
         if (handEnded) continue;
         for (int k = 0; k < holeCardCount(); ++k) {
-            if (dealDrawn) pause(2, 30000);
+            if (dealDrawn) pause(2, kOrdinaryPause);
             if (!outOfBetting[seat]) drawImage(kCardBack, texas() ? c + 10 + 20 * k : c + 1 + 22 * k, 431, k);
             else if (k == 0) eraseRect(426, 525, texas() ? c + 10 : c + 1, texas() ? c + 75 : c + 66);
         }
@@ -263,7 +260,9 @@ void paintWindow()
         return;
     }
     game.repaint();
-    if (game.handState == 5) return;
+    // The column belongs to the table: on the options screen it would stand
+    // over the choice boxes.
+    if (game.handState == kHandOver || screenMode != 0) return;
     // The raise panel's left edge (its "x2" button and "add chips") lies
     // under the column in the base layout: while the panel is up, its
     // buttons stay visible and the money display still shows the pot.
@@ -278,7 +277,7 @@ void paintWindow()
         while (rest >= value) {
             rest -= value;
             if (j == 0 && drawn == 22) continue;
-            game.drawImage(kChipImage, 150, 190 + 15 * j + i * step, j);
+            game.drawImage(picture::kChip, 150, 190 + 15 * j + i * step, j);
             ++drawn;
             ++i;
         }

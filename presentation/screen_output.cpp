@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "presentation/image_table.h"
 
@@ -74,7 +75,12 @@ void paintLine(int x1, int y1, int x2, int y2)
 
 void setPaintPen(std::uint32_t colour) { platform::mainCanvas().setPenColour(platform::Colour::rgb(colour)); }
 
-void waitMilliseconds(std::uint32_t milliseconds) { platform::busyWait(milliseconds); }
+void waitMilliseconds(std::uint32_t milliseconds) { platform::pauseFor(milliseconds); }
+
+int okCancelBox(const char* text, const char* caption)
+{
+    return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
+}
 
 int playWave(const char* file, bool wait)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/table_screen.h"
+
 #include <cstdint>
 
 // What the table sends to the canvas and the speakers. Pictures are loaded
@@ -27,6 +29,3 @@ void setPaintPen(std::uint32_t colour);
 // Shows the canvas, then waits more than the given milliseconds on the tick
 // counter without handling any window event.
 void waitMilliseconds(std::uint32_t milliseconds);
-
-// Plays a wave file; `wait`: return when it has ended. 1 when it plays.
-int playWave(const char* file, bool wait);

@@ -14,17 +14,11 @@
 #include "presentation/table_layout.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_state.h"
+#include "tournament/table_zero.h"
 
 namespace {
 
-constexpr int kPlate = 745;
-constexpr int kDealerButton = 756;
-constexpr int kWinnerMark = 755;
-constexpr int kCharacterStrip = 777;
 constexpr int kUnknownCharacter = 12;
-constexpr int kActionStrip = 776;
-constexpr int kBetDigits = 772;
-constexpr int kRaiseDigits = 7720;
 
 // The text of "Total:" sits at the right end of the panel.
 constexpr const char* kTotalCaption = "                                 Total:";
@@ -37,9 +31,9 @@ bool isSeat(int seat) { return seat >= 0 && seat < 10; }
 // last one; cut to the stack before the hand is over.
 int shownBet(const Game& g, int seat, bool alsoAtHandEnd)
 {
-    const bool betsStand = sumOf(g.bet) > 0 || (alsoAtHandEnd && g.handState == 5);
+    const bool betsStand = sumOf(g.bet) > 0 || (alsoAtHandEnd && g.handState == kHandOver);
     int amount = betsStand ? g.bet[seat] : g.lastBet[seat];
-    if (g.handState < 5) amount = std::min(amount, g.stack[seat]);
+    if (g.handState < kHandOver) amount = std::min(amount, g.stack[seat]);
     return amount;
 }
 
@@ -58,7 +52,7 @@ void drawDealerButton(Game& g, int firstSeat)
         if (!g.seatEmpty[b]) break;
     }
     const int x = seatColumnX(b) + 120 + (gameKind == 2 ? 40 : 0);
-    g.drawImage(kDealerButton, x, inTopRow(b) ? 33 : 416, 0);
+    g.drawImage(picture::kDealerButton, x, inTopRow(b) ? 33 : 416, 0);
 }
 
 // The human's action label and amount beside his stack.
@@ -69,14 +63,14 @@ void drawHumanLabel(Game& g)
     if (act > 5) {
         g.labelSeat = 9;
         const int amount = humanLabelAmount(g);
-        g.drawNumber(act == 20 ? 1 : 0, kActionStrip, s2 + (amount > 9999 ? 9 : 13), 394, 0);
+        g.drawNumber(act == 20 ? 1 : 0, picture::kActionLabels, s2 + (amount > 9999 ? 9 : 13), 394, 0);
         const int digits = digitCount(amount);
         const int dx = digits >= 6 ? 45 : digits == 5 ? 48 : digits == 4 ? 50 : 52;
-        g.drawNumber(amount, act == 20 ? kRaiseDigits : kBetDigits, s2 + dx, 394, 7);
+        g.drawNumber(amount, act == 20 ? picture::kRaiseDigits : picture::kBetDigits, s2 + dx, 394, 7);
     } else if (act == 5 || act == 1) {
-        g.drawNumber(act == 5 ? 2 : 3, kActionStrip, s2 + 23, 394, 0);
+        g.drawNumber(act == 5 ? 2 : 3, picture::kActionLabels, s2 + 23, 394, 0);
     } else if (act == 0) {
-        g.drawNumber(4, kActionStrip, s2 + 25, 394, 0);
+        g.drawNumber(4, picture::kActionLabels, s2 + 25, 394, 0);
     }
 }
 
@@ -88,7 +82,7 @@ void Game::drawSeatPanel(int seat)
     const int c = seatColumnX(seat);
     const bool top = inTopRow(seat);
     const int py = top ? 126 : 390;
-    drawImage(kPlate, c + 90, py + 1, 0);
+    drawImage(picture::kLabelPlate, c + 90, py + 1, 0);
 
     if (seat == 9) {
         std::snprintf(textBuf, sizeof textBuf, "%s",
@@ -102,7 +96,7 @@ void Game::drawSeatPanel(int seat)
 
     if (seat != 9) {
         if (tournamentMode) drawText(c, top ? py - 19 : py + 21, textBuf, 14, -6, 2);
-        else drawNumber(characterIndex(*this, seat), kCharacterStrip, c + 39, top ? py - 17 : py + 27, 0);
+        else drawNumber(characterIndex(*this, seat), picture::kCharacterStrip, c + 39, top ? py - 17 : py + 27, 0);
     }
 
     const int amount = shownBet(*this, seat, false);
@@ -111,7 +105,7 @@ void Game::drawSeatPanel(int seat)
     drawText(c - 1, py + 2, kTotalCaption, 6, -6, 2);
     labelSeat = seat;
     const int digits = digitCount(amount);
-    drawNumber(amount, kBetDigits, c + (digits >= 6 ? 128 : digits == 5 ? 132 : 136), py + 4, 7);
+    drawNumber(amount, picture::kBetDigits, c + (digits >= 6 ? 128 : digits == 5 ? 132 : 136), py + 4, 7);
 
     if (seat == 9 && (outOfBetting[9] || street < 3)) drawText(c + 35, py + 22, textBuf, 14, -6, 2);
     if (seat == firstSeat) drawDealerButton(*this, seat);
@@ -140,11 +134,11 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
     const bool bottom = y > 300;
     if (!largeLayout()) {
         const int rowY = bottom ? y - 19 : y + 9;
-        for (int i = 0; i < n; ++i) drawImage(kChipImage, x + (i % 4) * 18 + (i / 4) * 7 + 2, rowY, 0);
+        for (int i = 0; i < n; ++i) drawImage(picture::kChip, x + (i % 4) * 18 + (i / 4) * 7 + 2, rowY, 0);
     } else {
         const int rowY = bottom ? y - 97 : y + 53;
         int amount = (sumOf(bet) == 0 ? lastBet[seat] : bet[seat]) - streetStartLevel;
-        if (handState != 5) amount = std::min(amount, stack[seat] - streetStartLevel);
+        if (handState != kHandOver) amount = std::min(amount, stack[seat] - streetStartLevel);
         if (!handOver) {
             eraseRect(rowY, rowY + 61, x + 2, x + 182);
             const bool potMoved = pot != lastChipPot;
@@ -158,26 +152,26 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
     }
 
     drawSeatStackChips(seat, x, y);
-    if (!(seat == 9 && largeLayout())) drawImage(kPlate, x, y, 0);
+    if (!(seat == 9 && largeLayout())) drawImage(picture::kLabelPlate, x, y, 0);
     lastChipPot = pot;
 }
 
 void Game::drawSeatStackChips(int seat, int x, int y)
 {
     if (!largeLayout() || !isSeat(seat)) return;
-    int amount = sumOf(bet) > 0 || handState == 5 ? bet[seat] : lastBet[seat];
-    if (handState != 5) amount = std::min(amount, stack[seat]);
+    int amount = sumOf(bet) > 0 || handState == kHandOver ? bet[seat] : lastBet[seat];
+    if (handState != kHandOver) amount = std::min(amount, stack[seat]);
     const int rest = handOver ? stack[seat] - potParts[seat][2] : stack[seat] - amount;
 
     const bool bottom = y > 300;
-    if (!(seat == 9 && handState == 5)) {
+    if (!(seat == 9 && handState == kHandOver)) {
         if (bottom) eraseRect(y - 36, y + 26, x, x + 180);
         else eraseRect(y - 7, y + 54, x, x + 180);
     }
     drawChipPile(x + 2, bottom ? y - 36 : y - 7, rest, {15, bottom ? 30 : 40, 22});
 
     if (seat != 9) return;
-    drawImage(kPlate, 2 * seatSpacing + 1, 391, 0);
+    drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
     drawHumanLabel(*this);
     drawSeatPanel(9);
 }
@@ -193,8 +187,8 @@ void Game::drawWinnings()
         std::snprintf(textBuf, sizeof textBuf, "$%d", won);
         if (largeLayout())
             drawChipPile(wx - 50, top ? wy + 31 : wy - 99, won, {18, top ? 40 : 30, 23});
-        if (top) drawImage(kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 13, 0);
-        else drawImage(kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 3, 0);
+        if (top) drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 13, 0);
+        else drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 3, 0);
         drawText(wx - 54, top ? wy - 57 : wy + 44, textBuf, 14, -6, 1);
     }
 }

@@ -9,7 +9,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "presentation/autosave_name.h"
+#include "presentation/game_file_names.h"
 #include "presentation/start_screen.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
@@ -99,9 +99,10 @@ void showTableControls()
 
 int soundChoice() { return Form1->RadioButton2.checked() ? 0 : 1; }
 
-void restoreSavedGame(const std::string& fileName)
+// False, with the game untouched, when the file does not hold a game.
+bool restoreSavedGame(const std::string& fileName)
 {
-    game.restoreGame(fileName.c_str());
+    if (!game.restoreGame(fileName.c_str())) return false;
     gameSpeed = 24;
     gameStarted = 1;
     screenMode = 0;
@@ -123,7 +124,12 @@ void restoreSavedGame(const std::string& fileName)
     showTableControls();
     game.drawBlindSelector(13);
     game.repaint();
+    // The frame around the tactic slider and the blind buttons, where the
+    // layout has put them.
+    Form1->Bevel1.setLeft(Form1->TrackBar2.left() - 6);
+    Form1->Bevel1.setTop(Form1->TrackBar2.top() - 23);
     Form1->Bevel1.show();
+    return true;
 }
 
 void prepareFreshGame()
@@ -246,14 +252,15 @@ void Game::leaveStartScreen()
         centreWindow(Form1->width(), Form1->height(), 30);
     }
 
+    // A name that cannot make a plain file name has no autosave to offer;
+    // an autosave that does not hold a game takes the fresh path too.
     const std::string fileName = autosaveFileName(playerName);
-    if (!isGuestName(playerName) && platform::fileExists(fileName)
+    if (!isGuestName(playerName) && isPlainFileStem(fileStem(fileName)) && platform::fileExists(fileName)
         && platform::messageBox("Previously played game is saved. Would you like to restore this game?", "Offer",
                                 platform::Buttons::OkCancel)
-               == platform::Answer::Ok) {
-        restoreSavedGame(fileName);
+               == platform::Answer::Ok
+        && restoreSavedGame(fileName))
         return;
-    }
     prepareFreshGame();
 }
 

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "engine/betting_feedback.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/betting_feedback.h"
+#include "engine/table/window_controls.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "presentation/autosave_name.h"
+#include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
 #include "presentation/raise_panel.h"
@@ -19,15 +19,23 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
+#include "tournament/lobby_panel.h"
 
 int tournamentStartTime = 0;
+
+void resetWindowUnit()
+{
+    resetWindowState();
+    resetRaisePanel();
+    resetHeadlessWindowSize();
+    resetLobbyTables();
+    tournamentStartTime = 0;
+}
 
 void initStaticData()
 {
     // Everything of the window unit starts at zero but the values below.
-    resetWindowState();
-    resetRaisePanel();
-    resetHeadlessWindowSize();
+    resetWindowUnit();
     startScreenShown = 1;
     tableScreenIdle = 1;
     playersAtTable = 9;
@@ -45,11 +53,6 @@ void initStaticData()
 
 namespace {
 
-int warningBox(const char* text, const char* caption)
-{
-    return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
-}
-
 void enableLobbyItem(int enabled)
 {
     if (Form1) Form1->ShowTournamentLobby1.setEnabled(enabled != 0);
@@ -64,12 +67,16 @@ void TForm1::setUpPlayableControls()
     OnMouseDown = [this](platform::MouseButton button, unsigned shift, int x, int y) {
         FormMouseDown(button, shift, x, y);
     };
+    KeepsClickAfterWait = [](int x, int y) { return keepsClickAfterWait(x, y); };
     setUpStartScreenControls();
     setUpBetControls();
+    setUpGameFilePanels();
     connectMenus();
+    setUpHelpPanel();
+    setUpAboutPanel();
     setMenu(&MainMenu1);
     // The engine's warnings and the lobby item reach the window through these.
-    betting::hooks().messageBox = warningBox;
+    betting::hooks().messageBox = okCancelBox;
     window_controls::hooks().enableLobbyMenuItem = enableLobbyItem;
 }
 

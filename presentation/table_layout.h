@@ -27,7 +27,3 @@ TableLayout layoutForWindow(int currentWidth, int w, int h);
 
 // Sets the layout globals (offsets and seat spacing).
 void applyLayout(const TableLayout& layout);
-
-// The tournament seat of table 0 that a live seat holds, or -1. Tournament
-// seat k is the k-th seat of the live table as the seating fills it.
-int tournamentSeatOf(int liveSeat);

@@ -11,7 +11,7 @@
 inline int amountTextValue(const char* text) { return static_cast<int>(std::atol(text)); }
 
 // Pot Limit or No Limit: the human sizes bets on the bet panel.
-inline bool panelStructure(const Game& g) { return g.structure == 2 || g.structure == 3; }
+inline bool panelStructure(const Game& g) { return g.structure == kPotLimit || g.structure == kNoLimit; }
 
 inline int sumOf(const int (&values)[10])
 {

@@ -1,6 +1,9 @@
 #pragma once
 
-// What the table drawing needs to know of the main window and the screen.
+#include "presentation/table_screen.h"
+
+// What the table drawing needs to know of the main window and the screen,
+// besides what the engine may call too (presentation/table_screen.h).
 // Everything works without a window (engine tests create none): the window
 // then counts as the 800 x 592 base window and its controls as absent, so
 // hidden.
@@ -11,23 +14,14 @@ void setHeadlessWindowSize(int width, int height);
 // Back to the 800 x 592 base window.
 void resetHeadlessWindowSize();
 
-int screenWidth();
 int screenHeight();
 int windowWidth();
 int windowHeight();
 
 // The bet slider of the raise panel (TrackBar1).
-bool betSliderShown();
 int betSliderPosition();
-void setBetSliderRange(int minimum, int maximum);
-void setBetSliderPosition(int position);
 // Places the slider with its top-left corner at a window position and shows it.
 void showBetSlider(int left, int top);
-// Moves the slider under the window's lower edge and hides it.
-void parkBetSlider();
-
-// The tactic slider (TrackBar2), placed at a window position.
-void placeTacticSlider(int left, int top);
 
 // The window's position on the screen.
 void moveWindowTo(int left, int top);

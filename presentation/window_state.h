@@ -1,7 +1,11 @@
 #pragma once
 
+#include "presentation/table_screen.h"
+
 // State of the main window's unit that the drawing, the click handling and
-// the screens share. Every value starts at zero unless given where defined.
+// the screens share (screenMode and suppressReopen, which the engine sets
+// too, are in presentation/table_screen.h). Every value starts at zero
+// unless given where defined.
 
 // Layout (see table_layout.h for how they are computed).
 extern int layoutOffsetLow;     // vertical offset of the lower band
@@ -11,15 +15,11 @@ extern int layoutFormWidth;     // window size the offsets were last computed fo
 extern int layoutFormHeight;
 
 // Screens.
-extern int screenMode;          // 0 table, 1..4 help pages, 5 options screen
 extern int startScreenShown;    // 1 while the start screen stands in for the table
 
 // Drawing state.
 extern int knp15UpperShown;     // the upper left-hand plate (the pot box) is shown
 extern int lastChipPot;         // pot when a seat's bet chips were last drawn
-
-// Bet controls.
-extern int suppressReopen;      // choosing an amount does not reopen the action
 
 // The first 17 characters of the name box, for the human's seat panel.
 extern char playerNameLong[18];

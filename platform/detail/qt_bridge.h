@@ -27,5 +27,8 @@ bool headless();
 void pushCanvas();
 // Runs the pending OnPaint of the main form once no handler runs.
 void schedulePendingPaint();
+// A pause or a synchronous sound in the running handler: the clicks made
+// meanwhile are dropped when it returns.
+void noteWaitInHandler();
 
 } // namespace platform::detail

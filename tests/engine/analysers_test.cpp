@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/analysers.h"
 #include "engine/globals.h"
+#include "engine/rating/analysers.h"
 #include "support/card_text.h"
 
 namespace {

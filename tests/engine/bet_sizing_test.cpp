@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/bet_sizing.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "support/table_state.h"
+#include "engine/opponents/bet_sizing.h"
+#include "support/table_builder.h"
 
 namespace {
 

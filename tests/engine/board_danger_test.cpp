@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "support/table_state.h"
+#include "support/table_builder.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
-#include "support/computer_table.h"
-#include "support/table_fixture.h"
+#include "engine/opponents/computer_turn.h"
+#include "support/table_builder.h"
 
 using opponents::LoopFrame;
 using opponents::SeatTurn;
@@ -13,7 +12,7 @@ namespace {
 // Seat 0 facing a level of 100 put in by seat 1 on the flop.
 void facingBetOnFlop()
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     street = 1;
     game.bet[1] = 100;
     game.action[1] = 10;
@@ -32,7 +31,7 @@ LoopFrame frameAtCap(int cap)
 // Seat 0's turn with no chips planned by the others and a unit of 20.
 SeatTurn seatZeroAlone()
 {
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     turn.othersPlans = 0;
     turn.unit = 20;
     return turn;
@@ -50,7 +49,7 @@ TEST(ComputerChoice, CheckOrCallHere)
         {"all-in when the level covers the stack", 20, 1000, 1, 600, 0, 600, 0},
     };
     for (const Case& c : cases) {
-        computer_table::reset(3);
+        table::computerTable(3);
         street = 1;
         game.stack[0] = c.stack;
         game.bet[0] = c.ownBet;
@@ -58,7 +57,7 @@ TEST(ComputerChoice, CheckOrCallHere)
         game.stack[1] = 2000;
         game.betMadeInStreet = c.betMade;
         game.plannedBetEarly[0] = 80;
-        SeatTurn turn = computer_table::turnFor(0);
+        SeatTurn turn = table::turnFor(0);
         opponents::checkOrCallHere(game, turn);
         EXPECT_EQ(game.action[0], c.action) << c.name;
         EXPECT_EQ(game.bet[0], c.bet) << c.name;
@@ -72,12 +71,12 @@ TEST(ComputerChoice, CheckOrCallHere)
 // street; a seat below the level must then call, never check.
 TEST(ComputerChoice, SeatThatOwesChipsCallsInsteadOfChecking)
 {
-    computer_table::reset(3);
+    table::computerTable(3);
     street = 2;
     table::allIn(1, 35, 35);
     game.bet[0] = 20;
     game.betMadeInStreet = 0;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::checkOrCallHere(game, turn);
     EXPECT_EQ(game.action[0], 5);
     EXPECT_EQ(game.bet[0], 35);
@@ -94,7 +93,7 @@ TEST(ComputerChoice, RaiseCapAsItBindsTheComputers)
         {4, 1, 3, true}, {4, 1, 2, false}, {4, 0, 4, true}, {999, 6, 6, false},
     };
     for (const Case& c : cases) {
-        computer_table::reset(4);
+        table::computerTable(4);
         game.raisesInStreet[0] = c.own;
         game.raisesInStreet[1] = c.others;
         EXPECT_EQ(opponents::raiseCapReached(game, c.cap, 0), c.reached)
@@ -115,7 +114,7 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
         game.betMadeInStreet = 1;
         game.raisesInStreet[0] = c.own;
         game.raisesInStreet[1] = c.others;
-        computer_table::values(0, 1705);
+        table::rates(0, 1705);
         LoopFrame frame = frameAtCap(c.cap);
         SeatTurn turn = seatZeroAlone();
         seedRandomWith(9);
@@ -129,7 +128,7 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
     game.raiseCap = 2;
     game.betMadeInStreet = 1;
     game.raisesInStreet[0] = 1;
-    computer_table::values(0, 1705);
+    table::rates(0, 1705);
     LoopFrame frame = frameAtCap(2);
     SeatTurn turn = seatZeroAlone();
     seedRandomWith(9);
@@ -150,7 +149,7 @@ TEST(ComputerChoice, BluffPathNeverBetsPastTheRaiseCap)
         game.betMadeInStreet = 1;
         game.raisesInStreet[0] = 2;
         game.seatProfiles[0].bluff = 10;
-        computer_table::values(0, 240);
+        table::rates(0, 240);
         LoopFrame frame = frameAtCap(2);
         SeatTurn turn = seatZeroAlone();
         seedRandomWith(seed);
@@ -179,7 +178,7 @@ TEST(ComputerChoice, RaisePathHonoursTheRaiseCap)
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 10; ++seed) {
-            computer_table::reset(4);
+            table::computerTable(4);
             game.raiseCap = c.cap;
             game.bet[1] = 100;
             game.action[1] = 20;
@@ -189,10 +188,10 @@ TEST(ComputerChoice, RaisePathHonoursTheRaiseCap)
             game.raisesInStreet[1] = c.others;
             game.plannedBetEarly[0] = 300;
             game.plannedBetEarly[1] = 100;
-            computer_table::hole(0, {0, 12}, {1, 12});
-            computer_table::values(0, 612);
+            table::holds(0, {{0, 12}, {1, 12}});
+            table::rates(0, 612);
             LoopFrame frame = frameAtCap(c.cap);
-            SeatTurn turn = computer_table::turnFor(0);
+            SeatTurn turn = table::turnFor(0);
             turn.othersPlans = 100;
             turn.entryPlan = 20;
             turn.unit = 20;

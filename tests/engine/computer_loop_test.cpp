@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
-#include "support/computer_table.h"
-#include "support/table_fixture.h"
+#include "engine/opponents/computer_turn.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ namespace {
 // given a call without deciding anything, and the human's flag is cleared.
 TEST(ComputerLoop, LastComputerStandingIsNotAsked)
 {
-    computer_table::reset(10);
+    table::computerTable(10);
     for (int s = 0; s < 8; ++s) table::folded(s, 1000, 0);
     table::folded(9, 1000, 20);
     game.toAct[8] = 1;
@@ -28,7 +27,7 @@ TEST(ComputerLoop, LastComputerStandingIsNotAsked)
 // acted (his handlers clear the flow mode first) does nothing at all.
 TEST(ComputerLoop, ModeOneRightAfterModeZeroDoesNothing)
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     game.flowMode = 1;
     game.computerBettingLoop(1);
     for (int s = 0; s < 3; ++s) {
@@ -43,7 +42,7 @@ TEST(ComputerLoop, ModeOneRightAfterModeZeroDoesNothing)
 TEST(ComputerLoop, ModesZeroAndThreeAskTheHuman)
 {
     for (int mode : {0, 3}) {
-        computer_table::reset(4);
+        table::computerTable(4);
         game.computerBettingLoop(mode);
         EXPECT_EQ(game.flowMode, 1) << "mode " << mode;
         EXPECT_EQ(game.humanAskedInStreet[0], 1) << "mode " << mode;
@@ -53,7 +52,7 @@ TEST(ComputerLoop, ModesZeroAndThreeAskTheHuman)
 // Modes 0 and 3 serve the seats from the loop seat on; the others wait.
 TEST(ComputerLoop, ResumingPassServesFromTheLoopSeat)
 {
-    computer_table::reset(6);
+    table::computerTable(6);
     game.loopSeat = 3;
     game.computerBettingLoop(3);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 1) << "seat " << s;
@@ -64,7 +63,7 @@ TEST(ComputerLoop, ResumingPassServesFromTheLoopSeat)
 // runs as mode 3: one pass, the human is asked, the call returns.
 TEST(ComputerLoop, ModeHundredWithTheHumanInRunsAsModeThree)
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     game.stack[9] = 100;
     game.bet[9] = 60;
     game.computerBettingLoop(100);
@@ -78,14 +77,14 @@ TEST(ComputerLoop, ModeHundredWithTheHumanInRunsAsModeThree)
 // a folded human left marked to act.
 TEST(ComputerLoop, EndsWhenOnlyUnservedSeatsMustAct)
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     game.stack[9] = 60;
     game.bet[9] = 40;  // bet + big blind = stack: mode 100 stays
     game.computerBettingLoop(100);
     EXPECT_EQ(game.toAct[9], 1);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(game.toAct[s], 0) << "seat " << s;
 
-    computer_table::reset(4);
+    table::computerTable(4);
     table::folded(9, 1000, 0);
     game.toAct[9] = 1;
     game.computerBettingLoop(100);
@@ -96,7 +95,7 @@ TEST(ComputerLoop, EndsWhenOnlyUnservedSeatsMustAct)
 // passed over: its flag is cleared and it does not act.
 TEST(ComputerLoop, SeatWithNothingToDecideIsPassedOver)
 {
-    computer_table::reset(3);
+    table::computerTable(3);
     table::allIn(1, 200, 200);
     table::folded(9, 1000, 20);
     game.bet[0] = 200;
@@ -111,7 +110,7 @@ TEST(ComputerLoop, SeatWithNothingToDecideIsPassedOver)
 // all-in happened earlier in the hand.
 TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     street = 1;
     table::allIn(2, 300, 300);
     game.allInCount = 1;
@@ -145,7 +144,7 @@ TEST(ComputerLoop, RaiseRoom)
         int structure, humanStack, mr;
     } cases[] = {{3, 1795, 560}, {3, 325, 150}, {1, 1795, 40}};
     for (const Case& c : cases) {
-        computer_table::reset(3, 5000);
+        table::computerTable(3, 5000);
         game.structure = c.structure;
         game.bigBlind = 40;
         game.raiseCap = 4;

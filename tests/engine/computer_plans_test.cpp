@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
-#include "support/computer_table.h"
+#include "engine/opponents/computer_turn.h"
+#include "support/table_builder.h"
 
 using opponents::LoopFrame;
 using opponents::SeatTurn;
@@ -17,11 +17,11 @@ struct PlanTable {
 
     PlanTable(int onStreet, int pairs, int straight = 0, int flush = 0)
     {
-        computer_table::reset();
+        table::computerTable();
         street = onStreet;
-        computer_table::values(0, pairs, straight, flush);
+        table::rates(0, pairs, straight, flush);
         frame.mr = 380;
-        turn = computer_table::turnFor(0);
+        turn = table::turnFor(0);
         turn.unit = (frame.mr - game.bigBlind) / 18;
         turn.thr = 699;
         turn.caution = 3;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
 #include "platform/test_hooks.h"
-#include "support/computer_table.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     {
         platform::hooks().reset();
         platform::hooks().injectTicks(0, 1000000);
-        computer_table::reset(4);
+        table::computerTable(4);
         soundOn = 1;
         soundResult = 1;
     }
@@ -68,7 +68,7 @@ TEST_F(ComputerSounds, PromptOnlyBeforeTheHumanHasActed)
         bool prompt;
     } cases[] = {{0, 0, true}, {3, 3, true}, {1, 1, false}, {4, 4, false}};
     for (const Case& c : cases) {
-        computer_table::reset(2);  // seat 0 and the human
+        table::computerTable(2);  // seat 0 and the human
         soundOn = 1;
         soundResult = 1;
         platform::hooks().clearLog();

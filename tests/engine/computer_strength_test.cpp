@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/computer_turn.h"
 #include "engine/globals.h"
-#include "support/computer_table.h"
-#include "support/table_fixture.h"
+#include "engine/opponents/computer_turn.h"
+#include "support/table_builder.h"
 
 using opponents::LoopFrame;
 using opponents::SeatTurn;
@@ -25,13 +24,13 @@ class FourFlushRule : public ::testing::TestWithParam<FourFlushCase> {};
 TEST_P(FourFlushRule, NeedsANineOrBetterOfTheSuit)
 {
     const FourFlushCase& c = GetParam();
-    computer_table::reset();
+    table::computerTable();
     street = 2;
     game.boardSuitCode = 3403;  // hearts: four by the turn
-    computer_table::hole(0, c.first, c.second);
-    computer_table::values(0, 611, 1309, 1411);
+    table::holds(0, {c.first, c.second});
+    table::rates(0, 611, 1309, 1411);
     LoopFrame frame;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::rateOwnStrength(game, frame, turn);
     if (c.keeps) {
         EXPECT_EQ(game.handBasic.value[0], 611);
@@ -53,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FourFlushRule,
 
 TEST(ComputerStrength, FourFlushRuleNeedsTheTurnOrRiver)
 {
-    computer_table::reset();
+    table::computerTable();
     street = 1;
     game.boardSuitCode = 4403;
-    computer_table::hole(0, {kClubs, 11}, {kClubs, 6});
-    computer_table::values(0, 611, 0, 1411);
+    table::holds(0, {{kClubs, 11}, {kClubs, 6}});
+    table::rates(0, 611, 0, 1411);
     LoopFrame frame;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::rateOwnStrength(game, frame, turn);
     EXPECT_EQ(game.handFlash.value[0], 1411);
 }
@@ -68,22 +67,22 @@ TEST(ComputerStrength, FourFlushRuleNeedsTheTurnOrRiver)
 // unless he folded): +P when one opponent is weaker on all three values.
 TEST(ComputerStrength, RelativeStrengthSignsThePlayerCount)
 {
-    computer_table::reset(4);  // seats 0, 1, 2 and the human
-    for (int s : {0, 1, 2, 9}) computer_table::values(s, 612);
+    table::computerTable(4);  // seats 0, 1, 2 and the human
+    for (int s : {0, 1, 2, 9}) table::rates(s, 612);
     LoopFrame frame;
     frame.outComputers = 6;
-    computer_table::values(0, 305);
-    SeatTurn turn = computer_table::turnFor(0);
+    table::rates(0, 305);
+    SeatTurn turn = table::turnFor(0);
     opponents::rateOwnStrength(game, frame, turn);
     EXPECT_EQ(turn.rel, -4);
 
-    computer_table::values(2, 204);
+    table::rates(2, 204);
     opponents::rateOwnStrength(game, frame, turn);
     EXPECT_EQ(turn.rel, 4);
 
     // A folded human no longer counts.
     table::folded(9, 1000, 0);
-    computer_table::values(2, 612);
+    table::rates(2, 612);
     opponents::rateOwnStrength(game, frame, turn);
     EXPECT_EQ(turn.rel, -3);
 }
@@ -92,13 +91,13 @@ TEST(ComputerStrength, RelativeStrengthSignsThePlayerCount)
 // the betting, is never the target.
 TEST(ComputerStrength, AllInOpponentIsNotAWeakerOpponent)
 {
-    computer_table::reset(3);  // seats 0, 1 and the human
-    computer_table::values(9, 612);
-    computer_table::values(1, 204);
-    computer_table::values(0, 305);
+    table::computerTable(3);  // seats 0, 1 and the human
+    table::rates(9, 612);
+    table::rates(1, 204);
+    table::rates(0, 305);
     LoopFrame frame;
     frame.outComputers = 7;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::rateOwnStrength(game, frame, turn);
     EXPECT_GT(turn.rel, 0);
     table::allIn(1, 100, 100);
@@ -109,12 +108,12 @@ TEST(ComputerStrength, AllInOpponentIsNotAWeakerOpponent)
 
 TEST(ComputerStrength, FacingAndOthersPlans)
 {
-    computer_table::reset(4);
+    table::computerTable(4);
     street = 2;
     game.plannedBetLate[1] = 120;
     game.plannedBetLate[9] = 30;
     game.plannedBetEarly[2] = 500;  // the other half: not read on the turn
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::readFacing(game, turn);
     EXPECT_EQ(turn.facing, 0);
     EXPECT_EQ(turn.othersPlans, 0);
@@ -128,11 +127,11 @@ TEST(ComputerStrength, FacingAndOthersPlans)
 
 TEST(ComputerStrength, SeatThatMatchedTheBetWithNobodyLeftNeedNotAct)
 {
-    computer_table::reset(3);
+    table::computerTable(3);
     table::allIn(1, 300, 300);
     table::folded(9, 1000, 20);
     game.bet[0] = 300;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::readFacing(game, turn);
     EXPECT_EQ(turn.othersToAct, 0);
     EXPECT_TRUE(opponents::needNotAct(game, turn));
@@ -144,15 +143,15 @@ TEST(ComputerStrength, SeatThatMatchedTheBetWithNobodyLeftNeedNotAct)
 // discount takes two fifths of the board's value off.
 TEST(ComputerStrength, PairedBoardDiscount)
 {
-    computer_table::reset();
+    table::computerTable();
     street = 1;
     game.boardValue[0] = 305;
-    computer_table::hole(0, {kSpades, 10}, {kClubs, 10});
-    computer_table::values(0, 910);
+    table::holds(0, {{kSpades, 10}, {kClubs, 10}});
+    table::rates(0, 910);
     seedRandomWith(5);
     LoopFrame frame;
     frame.mr = 380;
-    SeatTurn turn = computer_table::turnFor(0);
+    SeatTurn turn = table::turnFor(0);
     opponents::finishStrength(game, frame, turn);
     EXPECT_EQ(game.handBasic.value[0], 788);
 }
@@ -162,15 +161,15 @@ TEST(ComputerStrength, PairedBoardDiscount)
 TEST(ComputerStrength, MadeFlushPlaysUnlessNobodyCanBetBack)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        computer_table::reset(3);
+        table::computerTable(3);
         street = 1;
         game.boardValue[0] = 10;
-        computer_table::hole(0, {kHearts, 12}, {kHearts, 3});
-        computer_table::values(0, 112, 0, 1412);
+        table::holds(0, {{kHearts, 12}, {kHearts, 3}});
+        table::rates(0, 112, 0, 1412);
         LoopFrame frame;
         frame.mr = 380;
         seedRandomWith(seed);
-        SeatTurn turn = computer_table::turnFor(0);
+        SeatTurn turn = table::turnFor(0);
         opponents::finishStrength(game, frame, turn);
         EXPECT_TRUE(turn.play) << "seed " << seed;
 
@@ -197,15 +196,15 @@ TEST(ComputerStrength, BetUnit)
         {3, 380, 500, 1000, 40.0},
     };
     for (const Case& c : cases) {
-        computer_table::reset(3, c.stack);
+        table::computerTable(3, c.stack);
         game.averageStack = c.average;
         game.structure = c.structure;
         street = 1;
-        computer_table::values(0, 5);
+        table::rates(0, 5);
         LoopFrame frame;
         frame.mr = c.mr;
         seedRandomWith(3);
-        SeatTurn turn = computer_table::turnFor(0);
+        SeatTurn turn = table::turnFor(0);
         opponents::finishStrength(game, frame, turn);
         EXPECT_DOUBLE_EQ(turn.unit, c.unit) << "structure " << c.structure << " stack " << c.stack;
     }
@@ -222,7 +221,7 @@ TEST(ComputerStrength, LabelPositionsAndSeatPositions)
         EXPECT_EQ(x, c.x) << "seat " << c.seat;
         EXPECT_EQ(y, c.y) << "seat " << c.seat;
     }
-    computer_table::reset();
+    table::computerTable();
     game.firstSeat = 7;
     EXPECT_EQ(opponents::seatPosition(game, 7), 0);
     EXPECT_EQ(opponents::seatPosition(game, 8), 1);

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/betting_feedback.h"
-#include "engine/board_codes.h"
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/rating/board_codes.h"
+#include "engine/table/betting_feedback.h"
 #include "support/card_text.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ namespace {
 void freshTable()
 {
     freshGame();
-    clearWindowHooks();
-    setScreenWidth(1024);
+    table::clearWindowHooks();
+    table::screenWidth(1024);
     gameKind = 1;
     gameSpeed = 24;
     gameStarted = 1;
@@ -32,7 +32,7 @@ void freshTable()
 class Deal : public testing::Test {
 protected:
     void SetUp() override { freshTable(); }
-    void TearDown() override { clearWindowHooks(); }
+    void TearDown() override { table::clearWindowHooks(); }
 
     // Every card out after the deal: the dealt rows of the occupied seats,
     // the human's four cards and the board.
@@ -97,7 +97,7 @@ TEST_F(Deal, DrawsSeatsInOrderThenTheHumanThenTheBoard)
         SCOPED_TRACE("seed " + std::to_string(seed));
         freshTable();
         game.bigBlind = 40;
-        seatPlayers(occupied, 4000);
+        table::occupy(occupied, 4000);
         game.firstSeat = 2;
         game.resetHand();
         game.postBlinds();
@@ -139,7 +139,7 @@ TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
         seedRandomWith(seed);
         game.playersInHand = 2;
         game.bigBlind = 40;
-        seatPlayers({4, 9}, 4000);
+        table::occupy({4, 9}, 4000);
         for (auto& row : game.seatHand)
             for (Card& c : row) c = noCard();
         for (int k = 0; k < 4; ++k) {

@@ -2,9 +2,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
-#include "support/table_fixture.h"
-#include "support/table_setup.h"
+#include "engine/table/seat_state.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -117,8 +116,8 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
     int hands = 0;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         table::reset();
-        clearWindowHooks();
-        setScreenWidth(1024);
+        table::clearWindowHooks();
+        table::screenWidth(1024);
         gameStarted = 1;
         seedRandomWith(seed);
         constexpr int kTableSizes[] = {2, 6, 8, 9, 10};  // the start screen's choices
@@ -158,7 +157,7 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
             for (int s = 0; s < 10; ++s) ASSERT_GE(game.stack[s], 0) << "seed " << seed << " hand " << hand;
         }
     }
-    clearWindowHooks();
+    table::clearWindowHooks();
     // Opponents that bet and raise break the calling human in many games well
     // before the thirtieth hand, so the floor only checks that hands were played.
     EXPECT_GT(hands, 300) << "hands with opponents actually played";

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/computer_turn.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
-#include "support/table_fixture.h"
+#include "support/table_builder.h"
 
 namespace {
 

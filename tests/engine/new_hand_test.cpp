@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "engine/deal_blinds.h"
+#include "engine/cards/deal_blinds.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_search.h"
-#include "engine/window_controls.h"
+#include "engine/table/seat_search.h"
+#include "engine/table/window_controls.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ protected:
     void SetUp() override
     {
         freshGame();
-        clearWindowHooks();
+        table::clearWindowHooks();
         gameKind = 1;
         game.bigBlind = 40;
         std::strcpy(playerName, "Guest");
     }
-    void TearDown() override { clearWindowHooks(); }
+    void TearDown() override { table::clearWindowHooks(); }
 
     // The two postings of a hand: the new hand's and the deal's.
     static void postBothTimes(int firstSeat)
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(NewHand, ComputerBelowTheBigBlindLeavesOneWithExactlyItStays)
 {
-    seatPlayers({0, 3, 5, 9}, 4000);
+    table::occupy({0, 3, 5, 9}, 4000);
     game.stack[3] = 39;
     game.stack[5] = 40;
     game.stack[9] = 0;  // the human is never removed
@@ -58,7 +58,7 @@ TEST_F(NewHand, ComputerBelowTheBigBlindLeavesOneWithExactlyItStays)
 
 TEST_F(NewHand, ClearsTheHandAndShowsTheNameCapitalised)
 {
-    seatPlayers({4, 9}, 4000);
+    table::occupy({4, 9}, 4000);
     std::strcpy(playerName, "gUEST");
     game.bet[4] = 300;
     game.handValues[4][1] = 512;
@@ -106,7 +106,7 @@ TEST_F(NewHand, BlindStateAfterBothPostings)
     };
     for (const BlindCase& c : cases) {
         SCOPED_TRACE(c.name);
-        seatPlayers(c.seats, 4000);
+        table::occupy(c.seats, 4000);
         postBothTimes(c.firstSeat);
         const int sb = c.smallSeat, bb = c.bigSeat;
         EXPECT_EQ(game.bet[sb], 20);
@@ -136,7 +136,7 @@ TEST_F(NewHand, HeadsUpPostsOneFullBigBlind)
     struct Case { int blindSeat; int other; int toAct; };
     for (const Case c : {Case{4, 9, 0}, Case{7, 9, 1}, Case{9, 4, 0}}) {
         SCOPED_TRACE("blind at seat " + std::to_string(c.blindSeat));
-        seatPlayers({c.blindSeat, c.other}, 4000);
+        table::occupy({c.blindSeat, c.other}, 4000);
         postBothTimes(c.blindSeat);
         EXPECT_EQ(game.playersInHand, 2);
         EXPECT_EQ(game.bet[c.blindSeat], 40);
@@ -156,10 +156,10 @@ TEST_F(NewHand, HeadsUpPostsOneFullBigBlind)
 TEST_F(NewHand, BlindAmountTextHoldsSevenDigits)
 {
     game.bigBlind = 2000000;
-    seatPlayers({4, 9}, 4000000);
+    table::occupy({4, 9}, 4000000);
     postBothTimes(4);
     EXPECT_STREQ(game.seatAmountText[4], "2000000");
-    seatPlayers({0, 4, 9}, 40000000);
+    table::occupy({0, 4, 9}, 40000000);
     game.bigBlind = 20000000;
     postBothTimes(0);
     EXPECT_STREQ(game.seatAmountText[0], "10000000");
@@ -170,7 +170,7 @@ TEST_F(NewHand, BlindAmountTextHoldsSevenDigits)
 TEST(SeatSearch, EndsWhenEveryComputerSeatIsEmpty)
 {
     freshGame();
-    clearWindowHooks();
+    table::clearWindowHooks();
     for (int& e : game.seatEmpty) e = 1;
     game.seatEmpty[9] = 0;
     for (int from : {0, 5, 9, 12, -3}) {

@@ -5,7 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_profile.h"
+#include "engine/opponents/seat_profile.h"
 #include "support/fresh_game.h"
 
 namespace {

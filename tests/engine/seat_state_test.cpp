@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/seat_state.h"
+#include "engine/table/seat_state.h"
 #include "support/fresh_game.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/window_controls.h"
+#include "engine/table/window_controls.h"
 #include "presentation/window_state.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -33,17 +33,17 @@ protected:
     void SetUp() override
     {
         freshGame();
-        clearWindowHooks();
+        table::clearWindowHooks();
         tournamentMode = 0;
     }
-    void TearDown() override { clearWindowHooks(); }
+    void TearDown() override { table::clearWindowHooks(); }
 };
 
 TEST_P(SeatTables, ByTableSizeAndScreenWidth)
 {
     const SeatCase& c = GetParam();
     playersAtTable = c.players;
-    setScreenWidth(c.width);
+    table::screenWidth(c.width);
 
     for (int& e : game.seatEmpty) e = 1;
     game.setDefaults();
@@ -107,15 +107,15 @@ protected:
     void SetUp() override
     {
         freshGame();
-        clearWindowHooks();
-        setScreenWidth(1024);
+        table::clearWindowHooks();
+        table::screenWidth(1024);
         tournamentMode = 0;
         gameKind = 1;
         gameSpeed = 24;
         gameStarted = 0;
         seedRandomWith(17);
     }
-    void TearDown() override { clearWindowHooks(); }
+    void TearDown() override { table::clearWindowHooks(); }
 };
 
 TEST_F(NewGame, SetDefaultsGivesTheStartOfProgramValues)

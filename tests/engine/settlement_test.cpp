@@ -5,8 +5,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
-#include "support/table_fixture.h"
+#include "engine/table/seat_state.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -205,10 +205,10 @@ namespace {
 // Every seat gets cards that play no part unless a case gives it others.
 void neutralCards()
 {
-    const char* fillers[9][2] = {{"2s", "3s"}, {"2h", "3h"}, {"2d", "3d"}, {"4s", "5h"}, {"4h", "5d"},
-                                 {"4d", "6h"}, {"6s", "8h"}, {"6d", "8d"}, {"8s", "3c"}};
-    for (int s = 0; s < 9; ++s) table::holeCards(s, fillers[s][0], fillers[s][1]);
-    table::holeCards(9, "5s", "6c");
+    const char* fillers[9] = {"2s 3s", "2h 3h", "2d 3d", "4s 5h", "4h 5d", "4d 6h", "6s 8h", "6d 8d", "8s 3c"};
+    for (int s = 0; s < 9; ++s) table::holds(s, fillers[s]);
+    table::holds(9, "5s 6c");
+    table::combine();
 }
 
 }  // namespace
@@ -216,10 +216,11 @@ void neutralCards()
 TEST_F(Settlement, SidePotsOfTheShowdownGoToTheBestHandsThatReachedThem)
 {
     neutralCards();
-    table::boardCards("2c", "7d", "9h", "Js", "4c");
-    table::holeCards(1, "As", "Ah");  // all-in for 300, best hand
-    table::holeCards(2, "Ks", "Kh");
-    table::holeCards(3, "Qs", "Qh");
+    table::board("2c 7d 9h Js 4c");
+    table::holds(1, "As Ah");  // all-in for 300, best hand
+    table::holds(2, "Ks Kh");
+    table::holds(3, "Qs Qh");
+    table::combine();
     table::allIn(1, 300, 300, 2);
     table::seat(2, 3000, 1000);
     table::seat(3, 3000, 1000);
@@ -237,7 +238,8 @@ TEST_F(Settlement, SidePotsOfTheShowdownGoToTheBestHandsThatReachedThem)
 TEST_F(Settlement, BoardPlayedByThreeSplitsWithTheOddChipFromTheSmallBlind)
 {
     neutralCards();
-    table::boardCards("Ts", "Js", "Qs", "Ks", "As");  // everybody plays the royal flush
+    table::board("Ts Js Qs Ks As");  // everybody plays the royal flush
+    table::combine();
     table::seat(2, 1000, 333);
     table::seat(5, 1000, 333);
     table::seat(9, 1000, 333);
@@ -259,8 +261,9 @@ TEST_F(Settlement, BoardPlayedByThreeSplitsWithTheOddChipFromTheSmallBlind)
 TEST_F(Settlement, LevellingAfterACutBackNeverLiftsAnAllInBeyondItsStack)
 {
     neutralCards();
-    table::holeCards(8, "As", "Ah");  // the best hand
-    table::boardCards("2c", "7d", "9h", "Js", "4c");
+    table::holds(8, "As Ah");  // the best hand
+    table::board("2c 7d 9h Js 4c");
+    table::combine();
     game.structure = 2;
     game.bigBlind = 40;
     table::folded(3, 4990, 3530);
@@ -286,9 +289,10 @@ TEST_F(Settlement, LevellingAfterACutBackNeverLiftsAnAllInBeyondItsStack)
 TEST_F(Settlement, FoldedChipsAboveASmallAllInStayInTheSidePot)
 {
     neutralCards();
-    table::boardCards("2c", "7d", "9h", "Js", "4c");
-    table::holeCards(1, "As", "Ah");  // all-in for 400 with the best hand
-    table::holeCards(2, "Ks", "Kh");  // all-in for 800
+    table::holds(1, "As Ah");  // all-in for 400 with the best hand
+    table::holds(2, "Ks Kh");  // all-in for 800
+    table::board("2c 7d 9h Js 4c");
+    table::combine();
     table::allIn(1, 400, 400, 2);
     table::allIn(2, 800, 800, 2);
     table::folded(3, 2000, 800);

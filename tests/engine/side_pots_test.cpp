@@ -2,8 +2,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
-#include "support/table_fixture.h"
+#include "engine/table/seat_state.h"
+#include "support/table_builder.h"
 
 namespace {
 

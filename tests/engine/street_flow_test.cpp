@@ -5,7 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "support/table_fixture.h"
+#include "support/table_builder.h"
 
 namespace {
 

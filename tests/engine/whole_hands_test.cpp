@@ -117,9 +117,10 @@ class WholeHands : public ::testing::TestWithParam<Sweep> {};
 
 // Every configuration, a few hands each from its own seed: every hand ends,
 // every action keeps the rules of betting, and no chip is made or lost.
-// Split by script and structure so that the sweeps run side by side. Wider
-// runs of the same sweep also meet the faults kept, cut down, in
-// whole_hand_findings_test.cpp.
+// Split by script and structure so that the sweeps run side by side. The
+// faults wider runs of the same sweep met are kept, cut down, beside the
+// rules they broke: bet_sizing_test.cpp, human_actions_test.cpp and
+// settlement_test.cpp.
 TEST_P(WholeHands, EveryConfigurationKeepsTheRules)
 {
     const Sweep& sweep = GetParam();

@@ -1,7 +1,11 @@
-// The tick counter, calendar clock and busy wait, real and injected.
+// The tick counter, calendar clock and pause, real and injected.
 #include "scratch_folder.h"
 
 #include "platform/clock.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
 
 using namespace platform;
 
@@ -13,7 +17,7 @@ TEST_F(ClockTest, InjectedTicksMoveOnByThemselvesSoBusyWaitsEndAtOnce)
     EXPECT_EQ(tickCount(), 1000u);
     EXPECT_EQ(tickCount(), 1007u);
     hooks().injectTicks(0xFFFFFFF0u, 10);   // the wait crosses the counter's wrap
-    busyWait(15000);
+    pauseFor(15000);
     const auto pauses = hooks().entries(LogKind::Pause);
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].value, 15000);
@@ -24,14 +28,30 @@ TEST_F(ClockTest, InjectedTicksMoveOnByThemselvesSoBusyWaitsEndAtOnce)
 TEST_F(ClockTest, ZeroLengthWaitStillWaitsForTheCounterToMove)
 {
     hooks().injectTicks(50, 1);
-    busyWait(0);
+    pauseFor(0);
     EXPECT_EQ(tickCount(), 52u);   // read at 50, then 51 > 0 ends it
+}
+
+// The game waits by sleeping: a real pause costs the process next to no CPU.
+TEST_F(ClockTest, RealPauseLastsItsLengthAndSleeps)
+{
+    const auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = cpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    pauseFor(200);
+    const auto wall = std::chrono::steady_clock::now() - wallBefore;
+    EXPECT_GT(wall, std::chrono::milliseconds(200));
+    EXPECT_LT(cpuSeconds() - cpuBefore, 0.05);
 }
 
 TEST_F(ClockTest, RealCounterAndCalendarAdvance)
 {
     const std::uint32_t a = tickCount();
-    busyWait(3);
+    pauseFor(3);
     EXPECT_GT(std::uint32_t(tickCount() - a), 3u);
     EXPECT_NEAR(double(calendarSeconds()), double(std::time(nullptr)), 2.0);
     hooks().injectCalendar(1234567);

@@ -76,6 +76,90 @@ TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
     EXPECT_EQ(formClicks[0], (std::pair<int, int>{20, 15}));
 }
 
+TEST_F(ControlsTest, AHiddenBoxTakesNoTyping)
+{
+    Edit box{*form};
+    box.setBounds(10, 10, 80, 20);
+    simulate::clickAt(*form, 20, 20);
+    simulate::typeText(*form, "Bob");
+    ASSERT_EQ(box.text(), "Bob");
+    box.hide();  // no other control could take the focus
+    simulate::typeText(*form, "xyz");
+    EXPECT_EQ(box.text(), "Bob");
+}
+
+// A frame or label made after a button, slider or panel lies beneath it, as
+// on Windows: clicks where they overlap reach the windowed control. Among
+// themselves, the later frame or label stays on top.
+TEST_F(ControlsTest, FramesAndLabelsLieBeneathEveryWindowedControl)
+{
+    Button button{*form, "20"};
+    button.setBounds(10, 10, 40, 20);
+    TrackBar slider{*form};
+    slider.setBounds(60, 10, 100, 30);
+    Panel panel{*form};
+    panel.setBounds(170, 10, 50, 50);
+    Bevel bevel{*form};
+    bevel.setBounds(0, 0, 240, 70);
+    Label label{*form, "over"};
+    label.setAutoSize(false);
+    label.setBounds(0, 5, 240, 30);
+    Label later{*form, "later"};
+    later.setAutoSize(false);
+    later.setBounds(0, 50, 40, 20);
+    Button made{*form, "made after"};   // a windowed control made last still sits above
+    made.setBounds(100, 45, 40, 20);
+    std::vector<std::string> clicked;
+    button.OnClick = [&] { clicked.push_back("button"); };
+    panel.OnClick = [&] { clicked.push_back("panel"); };
+    label.OnClick = [&] { clicked.push_back("label"); };
+    later.OnClick = [&] { clicked.push_back("later"); };
+    made.OnClick = [&] { clicked.push_back("made"); };
+    int moves = 0;
+    slider.OnChange = [&] { ++moves; };
+
+    simulate::clickAt(*form, 20, 15);    // button under the label and the bevel
+    simulate::clickAt(*form, 190, 20);   // panel
+    simulate::clickAt(*form, 150, 20);   // the slider's right end: it moves
+    simulate::clickAt(*form, 55, 20);    // only the label
+    simulate::clickAt(*form, 10, 55);    // the later label over the bevel
+    simulate::clickAt(*form, 110, 55);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"button", "panel", "label", "later", "made"}));
+    EXPECT_GT(moves, 0);
+    EXPECT_TRUE(formClicks.empty());
+}
+
+TEST_F(ControlsTest, WindowedControlsStandOverLabelsPicturesAndShapesCreatedAfterThem)
+{
+    Panel panel{*form};
+    panel.setBounds(10, 10, 100, 60);
+    panel.setColour(colours::cream);
+    Button button{*form, "OK"};
+    button.setBounds(150, 10, 60, 30);
+    Label label{*form, "Send e-mail"};
+    label.setAutoSize(false);
+    label.setColour(colours::red);
+    label.setBounds(0, 0, 300, 90);
+    Image image{*form};
+    image.setBounds(140, 0, 40, 40);
+    Label inside{panel, "Line"};
+    inside.setAutoSize(false);
+    inside.setBounds(5, 5, 30, 15);
+    std::vector<std::string> clicked;
+    panel.OnClick = [&] { clicked.push_back("panel"); };
+    button.OnClick = [&] { clicked.push_back("button"); };
+    label.OnClick = [&] { clicked.push_back("label"); };
+    image.OnClick = [&] { clicked.push_back("image"); };
+    inside.OnClick = [&] { clicked.push_back("inside"); };
+    processEvents();
+
+    for (auto [x, y] : {std::pair{60, 50}, std::pair{160, 20}, std::pair{250, 80}, std::pair{20, 20}})
+        simulate::clickAt(*form, x, y);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"panel", "button", "label", "inside"}));
+    EXPECT_EQ(simulate::screenPixel(*form, 60, 50), colours::cream);
+    EXPECT_EQ(simulate::screenPixel(*form, 250, 80), colours::red);
+}
+
 TEST_F(ControlsTest, TrackBarChangeRunsWhenThePositionMovesAndOnlyThen)
 {
     TrackBar slider{*form};

@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "platform/dialogs.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,22 @@ TEST_F(FormTest, PaintNeverRunsWhileAnotherHandlerRuns)
     EXPECT_EQ(form.events, (std::vector<std::string>{"handler starts", "handler ends", "paint"}));
 }
 
-TEST_F(FormTest, PausesAndSynchronousSoundsTakeNoInputAndQueuedClicksFollowInOrder)
+// Clicks made while a handler pauses or plays a synchronous sound are not
+// replayed on what is drawn afterwards: only those the form keeps count;
+// keys (menu shortcuts) made meanwhile still run, in order.
+TEST_F(FormTest, ClicksMadeWhileAHandlerWaitsAreDroppedUnlessTheFormKeepsThem)
 {
     RecordingForm form;
+    Menu menu{form};
+    MenuItem game{menu, "Game"};
+    MenuItem quit{game, "Speed", "F5"};
+    form.setMenu(&menu);
+    Button button{form, "OK"};
+    button.setBounds(200, 200, 60, 30);
+    int buttonClicks = 0;
+    button.OnClick = [&] { ++buttonClicks; };
+    quit.OnClick = [&] { form.events.push_back("menu"); };
+    form.KeepsClickAfterWait = [](int x, int) { return x >= 700; };
     form.show();
     processEvents();
     form.events.clear();
@@ -111,17 +125,52 @@ TEST_F(FormTest, PausesAndSynchronousSoundsTakeNoInputAndQueuedClicksFollowInOrd
     form.OnMouseDown = [&](MouseButton, unsigned, int x, int) {
         form.events.push_back("start " + std::to_string(x));
         if (++clicks == 1) {
-            simulate::postClickAt(form, 20, 20);   // a click made during the pause
-            busyWait(1000);
-            simulate::postClickAt(form, 30, 30);   // and one during the sound
+            simulate::postClickAt(form, 20, 20);     // on the table: dropped
+            simulate::postClickAt(form, 210, 210);   // on the button: dropped
+            simulate::postKey(form, "F5");
+            pauseFor(1000);
+            simulate::postClickAt(form, 710, 30);    // kept by the form
             playSound("drop.wav", SoundMode::Synchronous);
         }
         form.events.push_back("end " + std::to_string(x));
     };
     simulate::postClickAt(form, 10, 10);
     processEvents();
-    EXPECT_EQ(form.events, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20", "start 30", "end 30"}));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"start 10", "end 10", "menu", "start 710", "end 710"}));
+    EXPECT_EQ(buttonClicks, 0);
     EXPECT_EQ(hooks().entries(LogKind::Pause).size(), 1u);
+
+    // Once the handler has returned, clicks count again: the button is not
+    // left pressed by a dropped press.
+    form.events.clear();
+    simulate::clickAt(form, 210, 210);
+    simulate::clickAt(form, 30, 30);
+    processEvents();
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"start 30", "end 30"}));
+}
+
+// A handler that takes long without pausing keeps the player waiting too.
+TEST_F(FormTest, ClicksMadeDuringALongHandlerAreDropped)
+{
+    RecordingForm form;
+    form.show();
+    processEvents();
+    form.events.clear();
+    hooks().reset();   // the real clock
+    int clicks = 0;
+    form.OnMouseDown = [&](MouseButton, unsigned, int x, int) {
+        form.events.push_back("down " + std::to_string(x));
+        if (++clicks == 1) {
+            simulate::postClickAt(form, 20, 20);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyHandlerMs + 20);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        }
+    };
+    simulate::clickAt(form, 10, 10);
+    processEvents();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"down 10"}));
 }
 
 TEST_F(FormTest, LibraryErrorInAHandlerBecomesAMessageBoxAndTheNextEventIsHandled)
@@ -203,7 +252,7 @@ TEST_F(FormTest, CanvasReachesTheScreenAtPausesSoundsMessageBoxesAndHandlerEnds)
     std::vector<int> pushesSeen;
     form.OnMouseDown = [&](MouseButton, unsigned, int, int) {
         const int before = hooks().screenPushes();
-        busyWait(500);
+        pauseFor(500);
         pushesSeen.push_back(hooks().screenPushes() - before);
         playSound("ping.wav", SoundMode::Synchronous);
         pushesSeen.push_back(hooks().screenPushes() - before);

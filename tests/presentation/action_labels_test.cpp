@@ -6,7 +6,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ class ActionLabel : public ::testing::TestWithParam<LabelCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
         game.firstSeat = 2;
     }
 };
@@ -50,8 +51,8 @@ TEST_P(ActionLabel, FollowsTheSeatsLastAction)
     }
     game.drawTable();
 
-    std::vector<scene::Drawn> labels;
-    for (const scene::Drawn& d : scene::pictures("bets.bmp"))
+    std::vector<screen_log::Drawn> labels;
+    for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
         if (d.y == 130 && d.x < kColumn + 60 && d.x > kColumn) labels.push_back(d);
     if (c.cell < 0) {
         EXPECT_TRUE(labels.empty());
@@ -62,7 +63,7 @@ TEST_P(ActionLabel, FollowsTheSeatsLastAction)
     EXPECT_EQ(labels[0].x, c.labelX);
 
     std::size_t digits = 0;
-    for (const scene::Drawn& d : scene::pictures(c.digitFile))
+    for (const screen_log::Drawn& d : screen_log::pictures(c.digitFile))
         if (d.y == 130 && d.x < kColumn + 100) ++digits;
     EXPECT_EQ(digits, std::size_t(c.digits));
 }
@@ -87,7 +88,7 @@ TEST_F(ActionLabel, SmallBlindShowsTheBlindLabel)
     game.action[kSeat] = 10;
     game.drawTable();
     std::vector<int> cells;
-    for (const scene::Drawn& d : scene::pictures("bets.bmp"))
+    for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
         if (d.y == 130 && d.x > kColumn && d.x < kColumn + 60) cells.push_back(d.source.left / 37);
     EXPECT_EQ(cells, (std::vector<int>{5}));
 }
@@ -112,7 +113,7 @@ TEST_F(ActionLabel, ABetNobodyCanAnswerIsShownAsACall)
 // the plate is laid again first, so the two labels never stand on each other.
 TEST_F(ActionLabel, HumansBlindLabelStandsAloneOnItsPlateInTheLargeLayout)
 {
-    scene::largeLayout();
+    table::largeLayout();
     street = 0;
     game.firstSeat = 9;
     game.bet[9] = 20;
@@ -121,7 +122,7 @@ TEST_F(ActionLabel, HumansBlindLabelStandsAloneOnItsPlateInTheLargeLayout)
     game.drawTable();
 
     const int plateX = 2 * kColumn + 1, plateY = 391 + 145;
-    const auto log = scene::pictures();
+    const auto log = screen_log::pictures();
     std::size_t lastPlate = log.size();
     for (std::size_t i = 0; i < log.size(); ++i)
         if (log[i].file == "alm.bmp" && log[i].x == plateX && log[i].y == plateY) lastPlate = i;

@@ -7,7 +7,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ class DrawingState : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::player(0, 1000, 40, 20);
-        scene::player(1, 1000, 20, 10);
-        scene::player(9, 1000);
+        table::drawingTable();
+        table::seat(0, 1000, 40, 20);
+        table::seat(1, 1000, 20, 10);
+        table::seat(9, 1000);
     }
 };
 
@@ -99,9 +100,9 @@ class CallOrCheck : public ::testing::TestWithParam<ButtonCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::player(0, 1000, 40, 20);
-        scene::player(9, 1000);
+        table::drawingTable();
+        table::seat(0, 1000, 40, 20);
+        table::seat(9, 1000);
     }
 };
 

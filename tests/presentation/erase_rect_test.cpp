@@ -8,7 +8,8 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/window_state.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ class EraseRect : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
@@ -33,7 +34,7 @@ Covered checkTiles()
 {
     Covered c;
     std::set<std::pair<int, int>> corners;
-    for (const scene::Drawn& d : scene::pictures()) {
+    for (const screen_log::Drawn& d : screen_log::pictures()) {
         EXPECT_EQ(d.file, "fon.bmp");
         const platform::Rect& r = d.dest;
         EXPECT_EQ(r.left / 50, (r.right - 1) / 50) << "piece crosses a vertical grid line";
@@ -61,12 +62,12 @@ TEST_F(EraseRect, FullClearOfTheBaseLayoutTilesExactlyTheRectangle)
     EXPECT_EQ(c.right, 796);
     EXPECT_EQ(c.bottom, 581);
     EXPECT_EQ(c.area, 796L * 581);
-    EXPECT_EQ(scene::pictures().size(), 16u * 12u);
+    EXPECT_EQ(screen_log::pictures().size(), 16u * 12u);
 }
 
 TEST_F(EraseRect, FullClearOfTheLargeLayoutReachesTheWindowsCorner)
 {
-    scene::largeLayout();
+    table::largeLayout();
     game.eraseRect(0, 581, 0, 796);
     const Covered c = checkTiles();
     EXPECT_EQ(c.right, 996);
@@ -83,7 +84,7 @@ TEST_F(EraseRect, OddRectangleIsCutAtTheGrid)
     EXPECT_EQ(c.top, 426);
     EXPECT_EQ(c.bottom, 525);
     EXPECT_EQ(c.area, 65L * 99);
-    EXPECT_EQ(scene::pictures().size(), 2u * 3u);
+    EXPECT_EQ(screen_log::pictures().size(), 2u * 3u);
 }
 
 // Where an erase lands in the large layout, by its requested place.
@@ -97,9 +98,9 @@ class LargeLayoutErase : public ::testing::TestWithParam<EraseCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::largeLayout();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::largeLayout();
+        table::fullTable(1000);
     }
 };
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EraseRect, BaseLayoutIgnoresRectanglesPastTheWindow)
 {
     game.eraseRect(0, 581, 0, 900);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 TEST_F(EraseRect, SettledHandKeepsItsCaptionRows)
@@ -136,27 +137,27 @@ TEST_F(EraseRect, SettledHandKeepsItsCaptionRows)
     game.eraseRect(180, 241, 0, 700);
     game.eraseRect(169, 372, 10, 700);
     game.eraseRect(292, 356, 0, 700);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
     game.eraseRect(180, 240, 0, 700);
-    EXPECT_FALSE(scene::pictures().empty());
+    EXPECT_FALSE(screen_log::pictures().empty());
 }
 
 TEST_F(EraseRect, BetPanelStaysWhileTheHumanMayStillRaise)
 {
     game.eraseRect(175, 372, 151, 442);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 
     spriteFrame = 21;  // a forced erase
     game.eraseRect(175, 372, 151, 442);
     spriteFrame = 1;
-    EXPECT_FALSE(scene::pictures().empty());
+    EXPECT_FALSE(screen_log::pictures().empty());
 }
 
 TEST_F(EraseRect, BetPanelAreaIsErasedOnceTheHumanCannotBet)
 {
     game.outOfBetting[9] = 1;
     game.eraseRect(175, 372, 151, 442);
-    EXPECT_FALSE(scene::pictures().empty());
+    EXPECT_FALSE(screen_log::pictures().empty());
 }
 
 TEST_F(EraseRect, SettledHandUnderNoLimitErasesThePanelFifteenPixelsLower)

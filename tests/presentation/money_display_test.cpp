@@ -4,7 +4,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 class MoneyDisplay : public ::testing::Test {
 protected:
-    void SetUp() override { scene::reset(); }
+    void SetUp() override { table::drawingTable(); }
 };
 
 // A short stack is a seat with less than a big blind behind (heads-up: not
@@ -28,15 +29,15 @@ struct ShortStackCase {
 
 class ShortStack : public ::testing::TestWithParam<ShortStackCase> {
 protected:
-    void SetUp() override { scene::reset(); }
+    void SetUp() override { table::drawingTable(); }
 };
 
 TEST_P(ShortStack, PutsTheSeatAllInOrDrawsItsChips)
 {
     const ShortStackCase& c = GetParam();
-    for (int s = 0; s < c.players - 1; ++s) scene::player(s, 1000, 40);
-    scene::player(9, 1000, 40);
-    scene::player(c.seat, c.stack, c.bet);
+    for (int s = 0; s < c.players - 1; ++s) table::seat(s, 1000, 40);
+    table::seat(9, 1000, 40);
+    table::seat(c.seat, c.stack, c.bet);
 
     game.drawTableMoney(0);
 
@@ -64,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MoneyDisplay, OnlyTheFirstShortStackWithChipsGoesAllInInAHand)
 {
-    scene::player(0, 1000, 40);
-    scene::player(1, 70, 40);
-    scene::player(2, 70, 40);
-    scene::player(9, 1000, 40);
+    table::seat(0, 1000, 40);
+    table::seat(1, 70, 40);
+    table::seat(2, 70, 40);
+    table::seat(9, 1000, 40);
 
     game.drawTableMoney(0);
     game.drawTableMoney(0);
@@ -83,9 +84,9 @@ TEST_F(MoneyDisplay, OnlyTheFirstShortStackWithChipsGoesAllInInAHand)
 // another seat has already gone all-in in this hand.
 TEST_F(MoneyDisplay, SeatWithNothingBehindGoesAllInAfterAnotherAllIn)
 {
-    scene::player(0, 1000, 200);
-    scene::player(1, 200, 200);
-    scene::player(9, 1000, 200);
+    table::seat(0, 1000, 200);
+    table::seat(1, 200, 200);
+    table::seat(9, 1000, 200);
     game.allInCount = 1;
     game.allInRecord[3].street = 1;  // someone went all-in earlier in the hand
 
@@ -98,9 +99,9 @@ TEST_F(MoneyDisplay, SeatWithNothingBehindGoesAllInAfterAnotherAllIn)
 
 TEST_F(MoneyDisplay, NobodyIsPutAllInDuringTheSettlement)
 {
-    scene::player(0, 1000, 40);
-    scene::player(1, 40, 40);
-    scene::player(9, 1000, 40);
+    table::seat(0, 1000, 40);
+    table::seat(1, 40, 40);
+    table::seat(9, 1000, 40);
     game.handOver = 1;
 
     game.drawTableMoney(0);
@@ -111,9 +112,9 @@ TEST_F(MoneyDisplay, NobodyIsPutAllInDuringTheSettlement)
 
 TEST_F(MoneyDisplay, PotFollowsTheBetsAndNeverShrinks)
 {
-    scene::player(0, 1000, 120);
-    scene::player(1, 1000, 40);
-    scene::player(9, 1000, 120);
+    table::seat(0, 1000, 120);
+    table::seat(1, 1000, 40);
+    table::seat(9, 1000, 120);
     game.drawTableMoney(0);
     EXPECT_EQ(game.pot, 280);
 
@@ -124,9 +125,9 @@ TEST_F(MoneyDisplay, PotFollowsTheBetsAndNeverShrinks)
 
 TEST_F(MoneyDisplay, AfterTheSettlementThePotIsTheSumOfTheLastBets)
 {
-    scene::player(0, 1000);
-    scene::player(1, 1000);
-    scene::player(9, 1000);
+    table::seat(0, 1000);
+    table::seat(1, 1000);
+    table::seat(9, 1000);
     game.lastBet[0] = 300;
     game.lastBet[1] = 300;
     game.lastBet[9] = 100;
@@ -140,8 +141,8 @@ TEST_F(MoneyDisplay, AfterTheSettlementThePotIsTheSumOfTheLastBets)
 
 TEST_F(MoneyDisplay, EmptySeatsCountNeitherForThePotNorTheShortStack)
 {
-    scene::player(0, 1000, 100);
-    scene::player(9, 1000, 100);
+    table::seat(0, 1000, 100);
+    table::seat(9, 1000, 100);
     game.bet[5] = 900;  // left over on an empty seat
     game.stack[5] = 0;
 
@@ -153,12 +154,12 @@ TEST_F(MoneyDisplay, EmptySeatsCountNeitherForThePotNorTheShortStack)
 
 TEST_F(MoneyDisplay, HumansLastChipsAreDrawnTwentyNinePixelsIntoHisBox)
 {
-    scene::player(0, 1000, 40);
-    scene::player(9, 45, 40);
-    scene::clearLog();
+    table::seat(0, 1000, 40);
+    table::seat(9, 45, 40);
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    std::vector<scene::Drawn> digits;
-    for (const scene::Drawn& d : scene::pictures("digits.bmp"))
+    std::vector<screen_log::Drawn> digits;
+    for (const screen_log::Drawn& d : screen_log::pictures("digits.bmp"))
         if (d.y == 517) digits.push_back(d);
     // Seat 0's 960 and the human's 5, bottom row of a wide screen.
     ASSERT_EQ(digits.size(), 4u);
@@ -168,45 +169,45 @@ TEST_F(MoneyDisplay, HumansLastChipsAreDrawnTwentyNinePixelsIntoHisBox)
 
 TEST_F(MoneyDisplay, PlayerCountColumnOffersTheSmallerTables)
 {
-    for (int s : {0, 1, 2, 9}) scene::player(s, 1000, 40);
-    scene::clearLog();
+    for (int s : {0, 1, 2, 9}) table::seat(s, 1000, 40);
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    const auto boxes = scene::pictures("enim.bmp");
+    const auto boxes = screen_log::pictures("enim.bmp");
     ASSERT_EQ(boxes.size(), 2u);  // counts 3 and 2
     EXPECT_EQ(boxes[0].y, 35 * 7 + 90);
     EXPECT_EQ(boxes[1].y, 35 * 8 + 90);
-    const auto marker = scene::pictures("nm_pl.bmp");
+    const auto marker = screen_log::pictures("nm_pl.bmp");
     ASSERT_FALSE(marker.empty());
     EXPECT_EQ(marker[0].y, 270 - 40);
 }
 
 TEST_F(MoneyDisplay, HeadsUpHasNoPlayerCountColumn)
 {
-    scene::player(0, 1000, 40);
-    scene::player(9, 1000, 40);
-    scene::clearLog();
+    table::seat(0, 1000, 40);
+    table::seat(9, 1000, 40);
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    EXPECT_TRUE(scene::pictures("enim.bmp").empty());
-    EXPECT_TRUE(scene::pictures("nm_pl.bmp").empty());
+    EXPECT_TRUE(screen_log::pictures("enim.bmp").empty());
+    EXPECT_TRUE(screen_log::pictures("nm_pl.bmp").empty());
 }
 
 TEST_F(MoneyDisplay, AmountToCallIsShownOnlyWhileTheHumanOwesChips)
 {
-    scene::player(0, 1000, 160);
-    scene::player(9, 1000, 40);
-    scene::clearLog();
+    table::seat(0, 1000, 160);
+    table::seat(9, 1000, 40);
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    EXPECT_EQ(scene::pictures("amoun.bmp").size(), 1u);
+    EXPECT_EQ(screen_log::pictures("amoun.bmp").size(), 1u);
     std::vector<int> cells;
-    for (const scene::Drawn& d : scene::pictures("big_dig_.bmp"))
+    for (const screen_log::Drawn& d : screen_log::pictures("big_dig_.bmp"))
         if (d.y == 308) cells.push_back(d.source.left / 10);
     EXPECT_EQ(cells, (std::vector<int>{1, 2, 0}));
 
     game.bet[9] = 160;
-    scene::clearLog();
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    EXPECT_TRUE(scene::pictures("amoun.bmp").empty());
-    EXPECT_FALSE(scene::pictures("fon.bmp").empty()) << "the call box is erased";
+    EXPECT_TRUE(screen_log::pictures("amoun.bmp").empty());
+    EXPECT_FALSE(screen_log::pictures("fon.bmp").empty()) << "the call box is erased";
 }
 
 // The settlement clears the bets and keeps the last ones, so the level to
@@ -214,16 +215,16 @@ TEST_F(MoneyDisplay, AmountToCallIsShownOnlyWhileTheHumanOwesChips)
 // hand is over, and the call box is erased.
 TEST_F(MoneyDisplay, NoAmountToCallOnceTheHandIsOver)
 {
-    scene::player(0, 1000);
-    scene::player(9, 1000);
+    table::seat(0, 1000);
+    table::seat(9, 1000);
     game.lastBet[0] = 160;
     game.lastBet[9] = 120;
     game.handState = 5;
-    scene::clearLog();
+    screen_log::clearLog();
     game.drawTableMoney(0);
-    EXPECT_TRUE(scene::pictures("amoun.bmp").empty());
-    for (const scene::Drawn& d : scene::pictures("big_dig_.bmp")) EXPECT_NE(d.y, 308);
-    EXPECT_FALSE(scene::pictures("fon.bmp").empty()) << "the call box is erased";
+    EXPECT_TRUE(screen_log::pictures("amoun.bmp").empty());
+    for (const screen_log::Drawn& d : screen_log::pictures("big_dig_.bmp")) EXPECT_NE(d.y, 308);
+    EXPECT_FALSE(screen_log::pictures("fon.bmp").empty()) << "the call box is erased";
 }
 
 }  // namespace
@@ -244,7 +245,7 @@ struct PushCase {
 
 class ShortStackPush : public ::testing::TestWithParam<PushCase> {
 protected:
-    void SetUp() override { scene::reset(); }
+    void SetUp() override { table::drawingTable(); }
 };
 
 // Fault: a short stack's push lifted the level after the others had acted,
@@ -261,8 +262,8 @@ TEST_P(ShortStackPush, RaisesOnlyWhereTheSeatMayRaiseAndReopensTheBetting)
     game.raiseCap = c.raiseCap;
     street = 3;
     game.handState = 4;
-    for (int s : {0, 2, 9}) scene::player(s, 4000, 200, 5);
-    scene::player(1, c.stack, c.bet, c.actionCode);
+    for (int s : {0, 2, 9}) table::seat(s, 4000, 200, 5);
+    table::seat(1, c.stack, c.bet, c.actionCode);
     game.raisesInStreet[1] = c.raisesInStreet;
     game.toAct[1] = c.toAct;
 

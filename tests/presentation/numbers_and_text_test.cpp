@@ -10,7 +10,8 @@
 #include "platform/test_hooks.h"
 #include "presentation/pen.h"
 #include "presentation/window_state.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class NumbersAndText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
@@ -31,7 +32,7 @@ struct Cell {
 std::vector<Cell> cellsOf(const char* file, int cellWidth)
 {
     std::vector<Cell> out;
-    for (const scene::Drawn& d : scene::pictures(file)) {
+    for (const screen_log::Drawn& d : screen_log::pictures(file)) {
         EXPECT_EQ(d.source.width(), cellWidth);
         EXPECT_EQ(d.source.left % cellWidth, 0);
         out.push_back({d.source.left / cellWidth, d.x});
@@ -56,7 +57,7 @@ TEST_F(NumbersAndText, ZeroAndNegativeAmountsDrawNothing)
 {
     game.drawNumber(0, 772, 100, 130, 7);
     game.drawNumber(-40, 771, 100, 130, 7);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 TEST_F(NumbersAndText, SevenDigitAmountsFitTheStrip)
@@ -78,7 +79,7 @@ TEST_F(NumbersAndText, LabelStripsDrawOneCell)
     EXPECT_EQ(cellsOf("bets.bmp", 37).at(0).cell, 3);
     EXPECT_EQ(cellsOf("names1.bmp", 37).at(0).cell, 12);
     EXPECT_EQ(cellsOf("combin.bmp", 100).at(0).cell, 8);
-    EXPECT_EQ(scene::pictures().size(), 3u);
+    EXPECT_EQ(screen_log::pictures().size(), 3u);
 }
 
 TEST_F(NumbersAndText, RaiseDigitsAreDroppedForARaiseNobodyCanAnswer)
@@ -89,12 +90,12 @@ TEST_F(NumbersAndText, RaiseDigitsAreDroppedForARaiseNobodyCanAnswer)
     std::snprintf(game.seatAmountText[0], sizeof game.seatAmountText[0], "%d", 160);
     game.labelSeat = 0;
     game.drawNumber(160, 7720, 240, 394, 7);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 
     game.outOfBetting[9] = 0;  // the human can still answer
     std::snprintf(game.seatAmountText[0], sizeof game.seatAmountText[0], "%d", 160);
     game.drawNumber(160, 7720, 240, 394, 7);
-    EXPECT_EQ(scene::pictures("newdig1.bmp").size(), 3u);
+    EXPECT_EQ(screen_log::pictures("newdig1.bmp").size(), 3u);
 }
 
 // Where text lands in the large layout.
@@ -108,8 +109,8 @@ class LargeLayoutText : public ::testing::TestWithParam<TextCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::largeLayout();
+        table::drawingTable();
+        table::largeLayout();
     }
 };
 
@@ -151,7 +152,7 @@ TEST_F(NumbersAndText, CardAsTextIsASuitLetterAndARank)
 {
     game.drawCardText(2, 11, 370, 430, 1);
     game.drawCardText(7, 20, 370, 430, 2);  // outside both ranges
-    EXPECT_EQ(scene::texts(), (std::vector<std::string>{"d", "K"}));
+    EXPECT_EQ(screen_log::texts(), (std::vector<std::string>{"d", "K"}));
     const auto& log = platform::hooks().log();
     EXPECT_EQ(log[0].x, 390);
     EXPECT_EQ(log[0].y, 469);
@@ -160,7 +161,7 @@ TEST_F(NumbersAndText, CardAsTextIsASuitLetterAndARank)
 
 TEST_F(NumbersAndText, PenLinesTakeTheLayoutOnlyOnTheOptionsScreen)
 {
-    scene::largeLayout();
+    table::largeLayout();
     penColour(12);
     penLine(10, 20, 30, 20);
     screenMode = 5;

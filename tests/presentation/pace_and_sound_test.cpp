@@ -10,7 +10,8 @@
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
 #include "presentation/window_state.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class PaceAndSound : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
@@ -34,7 +35,7 @@ struct PauseCase {
 
 class PauseLength : public ::testing::TestWithParam<PauseCase> {
 protected:
-    void SetUp() override { scene::reset(); }
+    void SetUp() override { table::drawingTable(); }
 };
 
 TEST_P(PauseLength, IsTicksTimesFiveHundredOverTheSpeed)
@@ -44,7 +45,7 @@ TEST_P(PauseLength, IsTicksTimesFiveHundredOverTheSpeed)
     skipDelays = c.skip;
     platform::hooks().injectTicks(5000, 1);  // one millisecond per read
     game.pause(c.ticks, c.marker);
-    const auto waits = scene::pauses();
+    const auto waits = screen_log::pauses();
     if (c.waitedMs < 0) {
         EXPECT_TRUE(waits.empty());
         return;
@@ -68,7 +69,7 @@ TEST_F(PaceAndSound, PauseWaitsOnTheTickCounterUntilPastItsLength)
     platform::hooks().injectTicks(0xFFFFFF00u, 100);  // across the counter's wrap
     game.pause(30, 30000);
     // 625 ms in 100 ms steps: the wait ends at the first read past 625.
-    EXPECT_EQ(scene::pauses(), (std::vector<int>{625}));
+    EXPECT_EQ(screen_log::pauses(), (std::vector<int>{625}));
 }
 
 TEST_F(PaceAndSound, SpeedUpAndDownFollowTheirFifths)
@@ -107,10 +108,10 @@ TEST_F(PaceAndSound, GaugeBarHeightFollowsTheSpeed)
 {
     const int cases[][2] = {{0, 6}, {10, 20}, {24, 38}, {72, 102}, {598, 102}};
     for (const auto& c : cases) {
-        scene::clearLog();
+        screen_log::clearLog();
         gameSpeed = c[0];
         game.drawImage(747, 0, 0, 0);
-        const auto bar = scene::pictures("lin.bmp");
+        const auto bar = screen_log::pictures("lin.bmp");
         ASSERT_EQ(bar.size(), 1u);
         EXPECT_EQ(bar[0].dest.height(), c[1]) << "speed " << c[0];
         EXPECT_EQ(bar[0].dest.bottom, 500);
@@ -123,7 +124,7 @@ TEST_F(PaceAndSound, SpeedDownDrawsTheFrameBeforeTheShorterBar)
 {
     gameSpeed = 24;
     speedDown();
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].file, "knp38.bmp");
     EXPECT_EQ(drawn[1].file, "lin.bmp");
@@ -149,7 +150,7 @@ TEST_F(PaceAndSound, SoundSwitchSetsTheResultAndDrawsItsIcon)
     switchSound();
     EXPECT_EQ(soundOn, 0);
     EXPECT_EQ(soundResult, 0);
-    const auto icons = scene::pictures();
+    const auto icons = screen_log::pictures();
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(icons[0].file, "grobel.bmp");
     EXPECT_EQ(icons[0].x, 755);
@@ -161,7 +162,7 @@ TEST_F(PaceAndSound, WithSoundOffNoSoundIsPlayed)
     soundResult = 1;
     for (const SoundEntry& e : soundTable) playSound(e.event);
     game.playBetSound(5);
-    EXPECT_TRUE(scene::sounds().empty());
+    EXPECT_TRUE(screen_log::sounds().empty());
     EXPECT_EQ(soundResult, 1);
 }
 
@@ -169,7 +170,7 @@ TEST_F(PaceAndSound, BetSoundDependsOnTheSeat)
 {
     soundOn = 1;
     for (int n : {0, 2, 3, 8, 5}) game.playBetSound(n);
-    EXPECT_EQ(scene::sounds(),
+    EXPECT_EQ(screen_log::sounds(),
               (std::vector<std::string>{"open.wav", "open.wav", "bmbm2.wav", "bmbm2.wav", "bmbm2.wav"}));
 }
 
@@ -177,7 +178,7 @@ TEST_F(PaceAndSound, EverySoundPlaysItsFileInItsMode)
 {
     soundOn = 1;
     for (const SoundEntry& e : soundTable) {
-        scene::clearLog();
+        screen_log::clearLog();
         playSound(e.event);
         const auto& log = platform::hooks().log();
         ASSERT_EQ(log.size(), 1u) << e.file;

@@ -6,7 +6,8 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/window_state.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ class LargeLayoutPlacement : public ::testing::TestWithParam<PlacementCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::largeLayout();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::largeLayout();
+        table::fullTable(1000);
         game.structure = 1;  // nothing turns into the bet panel
     }
 };
@@ -34,7 +35,7 @@ TEST_P(LargeLayoutPlacement, MovesByTheBandOfTheRequestedPosition)
     spriteFrame = 0;
     game.drawImage(c.type, c.x, c.y, c.param);
     spriteFrame = 1;
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].file, c.file);
     EXPECT_EQ(drawn[0].x, c.windowX);
@@ -72,8 +73,8 @@ class Placement : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
@@ -81,7 +82,7 @@ TEST_F(Placement, BaseLayoutMovesNothing)
 {
     game.drawImage(752, 152, 54, 0);
     game.drawImage(52, 10, 431, 0);
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].x, 152);
     EXPECT_EQ(drawn[0].y, 54);
@@ -94,7 +95,7 @@ TEST_F(Placement, NarrowScreensShowCoinsAndLiftTheSoundIcon)
     platform::hooks().injectScreenSize(800, 600);
     for (int j = 0; j < 6; ++j) game.drawImage(748, 300, 100, 40 + j);
     game.drawImage(111, 695, 361, 0);
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 7u);
     for (int j = 0; j < 6; ++j) EXPECT_EQ(drawn[j].file, "coin.bmp");
     EXPECT_EQ(drawn[6].file, "grobelof.bmp");
@@ -105,15 +106,15 @@ TEST_F(Placement, ChipOfNoDenominationDrawsNothing)
 {
     game.drawImage(748, 300, 100, 46);
     game.drawImage(748, 300, 100, 9);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 TEST_F(Placement, OptionsScreenMovesByTheMiddleOffsets)
 {
-    scene::largeLayout();
+    table::largeLayout();
     screenMode = 5;
     game.drawImage(744, 20, 500, 0);
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, 120);
     EXPECT_EQ(drawn[0].y, 570);
@@ -125,7 +126,7 @@ TEST_F(Placement, CardFacesOfAHandWonByFoldsShowOnlyAtTheLeft)
     game.drawImage(13, 446, 210, 0);  // the board
     game.drawImage(13, 150, 431, 0);  // a seat's cards
     game.drawImage(13, 50, 300, 0);   // the left-hand list
-    const auto drawn = scene::pictures();
+    const auto drawn = screen_log::pictures();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, 50);
 }
@@ -135,19 +136,19 @@ TEST_F(Placement, AllInSeatsDoNotCountAsFolded)
     for (int s = 1; s < 10; ++s) game.outOfBetting[s] = 1;
     game.allInRecord[4].street = 1;
     game.drawImage(13, 446, 210, 0);
-    EXPECT_EQ(scene::pictures().size(), 1u);
+    EXPECT_EQ(screen_log::pictures().size(), 1u);
 }
 
 TEST_F(Placement, BetPanelPicturesNeedTheSliderAndAHumanWhoCanBet)
 {
     // No window: the slider is not there, so its pictures are refused.
     for (int type : {728, 734, 751, 764}) game.drawImage(type, 151, 326, 0);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 
     game.stack[9] = 500;
     game.bet[9] = 500;  // nothing left to bet
     game.drawImage(770, 151, 176, 0);
-    EXPECT_TRUE(scene::pictures("bet4_.bmp").empty());
+    EXPECT_TRUE(screen_log::pictures("bet4_.bmp").empty());
 }
 
 TEST_F(Placement, StructureMarkerStaysAwayInTournaments)
@@ -155,7 +156,7 @@ TEST_F(Placement, StructureMarkerStaysAwayInTournaments)
     tournamentMode = 1;
     game.drawImage(738, 623, 178, 0);
     tournamentMode = 0;
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 TEST_F(Placement, LimitNeverShowsTheBetPanelOrItsAmountBox)
@@ -163,14 +164,14 @@ TEST_F(Placement, LimitNeverShowsTheBetPanelOrItsAmountBox)
     game.structure = 1;
     game.drawImage(770, 151, 176, 40);  // even with every table-screen rule bypassed
     game.drawImage(734, 337, 324, 40);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 TEST_F(Placement, UnknownTypesDrawNothing)
 {
     game.drawImage(999, 10, 10, 0);
     game.drawImage(-5, 10, 10, 0);
-    EXPECT_TRUE(scene::pictures().empty());
+    EXPECT_TRUE(screen_log::pictures().empty());
 }
 
 }  // namespace

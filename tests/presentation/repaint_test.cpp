@@ -13,7 +13,8 @@
 #include "presentation/repaint.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ class Repaint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
-std::vector<scene::Drawn> potColumn()
+std::vector<screen_log::Drawn> potColumn()
 {
-    std::vector<scene::Drawn> out;
-    for (const scene::Drawn& d : scene::pictures())
+    std::vector<screen_log::Drawn> out;
+    for (const screen_log::Drawn& d : screen_log::pictures())
         if (d.x == 150 && d.file.rfind("chips", 0) == 0) out.push_back(d);
     return out;
 }
@@ -96,7 +97,7 @@ TEST_F(Repaint, DealAnimatesSeatBySeatWithSoundOn)
     const std::string topRow = "SpSp" "SpcBcB" "SpcBcB" "cBcB" "cBcB" "cBcB";
     const std::string bottomRow = "SpcBcB" "SpcBcB" "SpcBcB" "SpcBcB";
     EXPECT_EQ(dealTrace(), topRow + bottomRow + "FF");
-    EXPECT_EQ(scene::sounds(), std::vector<std::string>(8, "zvcart1.wav"));
+    EXPECT_EQ(screen_log::sounds(), std::vector<std::string>(8, "zvcart1.wav"));
 }
 
 TEST_F(Repaint, DealDrawnWithSoundOffAddsNoPause)
@@ -105,7 +106,7 @@ TEST_F(Repaint, DealDrawnWithSoundOffAddsNoPause)
     game.drawTable();
     EXPECT_EQ(dealTrace(), std::string(18, 'B'));
     // Only the money display's own short pause for the call button remains.
-    EXPECT_EQ(scene::pauses(), (std::vector<int>{20}));
+    EXPECT_EQ(screen_log::pauses(), (std::vector<int>{20}));
 }
 
 TEST_F(Repaint, AllInAndFoldedSeatsShowNoCardBacks)
@@ -114,7 +115,7 @@ TEST_F(Repaint, AllInAndFoldedSeatsShowNoCardBacks)
     game.allInRecord[3].street = 1;
     game.outOfBetting[8] = 1;
     game.drawTable();
-    EXPECT_EQ(scene::pictures("card_shr.bmp").size(), 14u);
+    EXPECT_EQ(screen_log::pictures("card_shr.bmp").size(), 14u);
 }
 
 TEST_F(Repaint, HandWonByFoldsIsRedrawnWithoutTheSettlement)
@@ -132,8 +133,8 @@ TEST_F(Repaint, HandWonByFoldsIsRedrawnWithoutTheSettlement)
     EXPECT_EQ(street, 0) << "the settlement ran again";
     EXPECT_EQ(game.stack[0], 1300);
     EXPECT_EQ(game.potParts[0][2], 300);
-    EXPECT_EQ(scene::texts().size() > 0, true);
-    EXPECT_EQ(scene::pictures("kn11a.bmp").size(), 2u) << "the end-of-hand button once per repaint";
+    EXPECT_EQ(screen_log::texts().size() > 0, true);
+    EXPECT_EQ(screen_log::pictures("kn11a.bmp").size(), 2u) << "the end-of-hand button once per repaint";
 }
 
 TEST_F(Repaint, PendingDefaultGameIsStartedInsteadOfDrawing)
@@ -156,13 +157,13 @@ TEST_F(Repaint, OptionsScreenKeepsItsSection)
     game.optionsSection = 3;
     game.repaint();
     EXPECT_EQ(game.optionsSection, 3);
-    EXPECT_TRUE(scene::pictures("fon.bmp").empty()) << "the table is not cleared";
+    EXPECT_TRUE(screen_log::pictures("fon.bmp").empty()) << "the table is not cleared";
 }
 
 TEST_F(Repaint, TableShowsTheTacticCaptions)
 {
     game.repaint();
-    const auto texts = scene::texts();
+    const auto texts = screen_log::texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Tactic"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Tide        Agressive"), texts.end());
 }
@@ -172,7 +173,7 @@ class WindowRepaint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
+        table::drawingTable();
         form = std::make_unique<TForm1>();
         betPanelRepaintState = 77;
         betControlsLocked = 0;
@@ -183,7 +184,7 @@ protected:
 
 TEST_F(WindowRepaint, BetPanelSetsTheSliderRangeAndItsCaptions)
 {
-    scene::fullTable(4000);
+    table::fullTable(4000);
     for (int s = 0; s < 10; ++s) game.bet[s] = 40;  // the big blind called round
 
     game.drawImage(770, 151, 176, 0);
@@ -193,18 +194,18 @@ TEST_F(WindowRepaint, BetPanelSetsTheSliderRangeAndItsCaptions)
     EXPECT_TRUE(form->TrackBar1.visible());
     EXPECT_EQ(form->TrackBar1.left(), 193);
     EXPECT_EQ(form->TrackBar1.top(), 178);
-    const auto texts = scene::texts();
+    const auto texts = screen_log::texts();
     ASSERT_GE(texts.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 5),
               (std::vector<std::string>{"40", "3960", "1020", "2000", "2980"}));
     EXPECT_EQ(texts.back(), "40") << "the amount box shows the big blind";
-    EXPECT_EQ(scene::pictures("bet3__.bmp").size(), 1u);
-    EXPECT_EQ(scene::pictures("bet_2.bmp").size(), 1u) << "nothing to call: the variant bar";
+    EXPECT_EQ(screen_log::pictures("bet3__.bmp").size(), 1u);
+    EXPECT_EQ(screen_log::pictures("bet_2.bmp").size(), 1u) << "nothing to call: the variant bar";
 }
 
 TEST_F(WindowRepaint, ErasingThePanelParksTheSlider)
 {
-    scene::fullTable(4000);
+    table::fullTable(4000);
     game.drawImage(770, 151, 176, 0);
     ASSERT_TRUE(form->TrackBar1.visible());
     spriteFrame = 21;
@@ -226,12 +227,12 @@ class Resize : public ::testing::TestWithParam<ResizeCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
         form = std::make_unique<TForm1>();
         gameStarted = 1;
         // Play started in the large layout.
-        scene::largeLayout();
+        table::largeLayout();
         layoutFormWidth = lastFormWidth = 1000;
         layoutFormHeight = lastFormHeight = 750;
         form->setBounds(0, 0, 1000, 750);
@@ -285,9 +286,9 @@ TEST_F(WindowRepaint, PotColumnStaysOffTheRaisePanelWhileItIsUp)
         bool column;
     } cases[] = {{false, false, true}, {false, true, false}, {true, true, true}};
     for (const auto& c : cases) {
-        scene::reset();
-        scene::fullTable(4000);
-        if (c.large) scene::largeLayout();
+        table::drawingTable();
+        table::fullTable(4000);
+        if (c.large) table::largeLayout();
         betPanelRepaintState = 77;
         betControlsLocked = 0;
         street = 1;
@@ -296,7 +297,7 @@ TEST_F(WindowRepaint, PotColumnStaysOffTheRaisePanelWhileItIsUp)
         form->TrackBar1.hide();
         if (!c.panelUp) game.structure = 1;  // Limit: no panel
         else game.drawImage(770, 151, 176, 0);
-        scene::clearLog();
+        screen_log::clearLog();
         paintWindow();
         ASSERT_EQ(form->TrackBar1.visible(), c.panelUp);
         EXPECT_EQ(potColumn().size(), c.column ? 5u : 0u) << "large " << c.large << " panel " << c.panelUp;

@@ -11,7 +11,8 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/window_state.h"
-#include "table_scene.h"
+#include "support/screen_log.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ class SeatPanels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
-std::vector<scene::Drawn> chips()
+std::vector<screen_log::Drawn> chips()
 {
-    std::vector<scene::Drawn> out;
-    for (const scene::Drawn& d : scene::pictures())
+    std::vector<screen_log::Drawn> out;
+    for (const screen_log::Drawn& d : screen_log::pictures())
         if (d.file.rfind("chips", 0) == 0 || d.file == "coin.bmp") out.push_back(d);
     return out;
 }
@@ -44,7 +45,7 @@ TEST_F(SeatPanels, SmallLayoutShowsOneCoinPerBetOfTheStreetWhenTheSeatPutItsChip
     EXPECT_EQ(chips().size(), 3u);
 
     game.raisesInStreet[6] = 2;  // the street goes on
-    scene::clearLog();
+    screen_log::clearLog();
     game.drawSeatBetChips(kChipX, 391, 100);  // a later redraw of the table
     const auto coins = chips();
     ASSERT_EQ(coins.size(), 3u);
@@ -67,8 +68,8 @@ class CoinCap : public ::testing::TestWithParam<CoinCapCase> {
 protected:
     void SetUp() override
     {
-        scene::reset();
-        scene::fullTable(1000);
+        table::drawingTable();
+        table::fullTable(1000);
     }
 };
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoinCap,
 
 TEST_F(SeatPanels, LargeLayoutPilesABetByDenominationOneChipAtATime)
 {
-    scene::largeLayout();
+    table::largeLayout();
     game.streetStartLevel = 40;
     game.stack[0] = 5000;
     game.bet[0] = 1270;  // 1230 above the street's starting level
@@ -99,8 +100,8 @@ TEST_F(SeatPanels, LargeLayoutPilesABetByDenominationOneChipAtATime)
     lastChipPot = 0;
     game.drawSeatBetChips(kChipX, 391, 0);
 
-    std::vector<scene::Drawn> pile;
-    for (const scene::Drawn& d : chips())
+    std::vector<screen_log::Drawn> pile;
+    for (const screen_log::Drawn& d : chips())
         if (d.y == 294 + 145) pile.push_back(d);  // the bet row: 391 - 97, lower band
     const std::vector<std::string> files = {"chips4_.bmp", "chips4_.bmp", "chips6_.bmp", "chips5_.bmp",
                                             "chips7_.bmp"};
@@ -111,28 +112,28 @@ TEST_F(SeatPanels, LargeLayoutPilesABetByDenominationOneChipAtATime)
         EXPECT_EQ(pile[i].x, kChipX + 2 + int(i) * 3 + 16 * js[i]);
     }
     // Five chips, each after a pause of 5 ticks (104 ms at speed 24).
-    EXPECT_EQ(scene::pauses(), (std::vector<int>(5, 104)));
+    EXPECT_EQ(screen_log::pauses(), (std::vector<int>(5, 104)));
     EXPECT_EQ(lastChipPot, 1500);
 
-    scene::clearLog();
+    screen_log::clearLog();
     game.drawSeatBetChips(kChipX, 391, 100);  // the pot has not moved since
-    EXPECT_TRUE(scene::pauses().empty());
+    EXPECT_TRUE(screen_log::pauses().empty());
 }
 
 TEST_F(SeatPanels, BigBetsPileWithShortPausesUntilTheRestIsSmall)
 {
-    scene::largeLayout();
+    table::largeLayout();
     game.stack[0] = 5000;
     game.bet[0] = 2000;
     game.pot = 2000;
     game.drawSeatBetChips(kChipX, 391, 0);
     // 500, 500 (rest 2000 and 1500: 2 ticks), then 500, 500 (5 ticks).
-    EXPECT_EQ(scene::pauses(), (std::vector<int>{41, 41, 104, 104}));
+    EXPECT_EQ(screen_log::pauses(), (std::vector<int>{41, 41, 104, 104}));
 }
 
 TEST_F(SeatPanels, StackOfTwelveThousandShowsTwentyTwoChipsOfFiveHundred)
 {
-    scene::largeLayout();
+    table::largeLayout();
     game.stack[0] = 12000;
     game.drawSeatStackChips(0, kChipX, 391);
     const auto pile = chips();
@@ -154,18 +155,18 @@ TEST_F(SeatPanels, StackChipsAreNotDrawnInTheBaseLayout)
 // The human's label beside his stack, large layout.
 TEST_F(SeatPanels, HumanLabelFollowsHisAction)
 {
-    scene::largeLayout();
+    table::largeLayout();
     struct {
         int action;
         const char* amountText;
         int cell;
     } cases[] = {{20, "120", 1}, {10, "80", 0}, {5, "_", 2}, {1, "_", 3}, {0, "_", 4}};
     for (const auto& c : cases) {
-        scene::clearLog();
+        screen_log::clearLog();
         game.action[9] = c.action;
         std::strcpy(game.seatAmountText[9], c.amountText);
         game.drawSeatStackChips(9, 371, 391);
-        const auto labels = scene::pictures("bets.bmp");
+        const auto labels = screen_log::pictures("bets.bmp");
         ASSERT_EQ(labels.size(), 1u) << "action " << c.action;
         EXPECT_EQ(labels[0].source.left / 37, c.cell);
     }
@@ -174,11 +175,11 @@ TEST_F(SeatPanels, HumanLabelFollowsHisAction)
 // A player who has not acted yet has no label: not "fold".
 TEST_F(SeatPanels, HumanWhoHasNotActedShowsNoLabel)
 {
-    scene::largeLayout();
+    table::largeLayout();
     game.action[9] = -1;
     game.drawSeatStackChips(9, 371, 391);
-    EXPECT_TRUE(scene::pictures("bets.bmp").empty());
-    EXPECT_FALSE(scene::pictures("alm.bmp").empty());
+    EXPECT_TRUE(screen_log::pictures("bets.bmp").empty());
+    EXPECT_FALSE(screen_log::pictures("alm.bmp").empty());
 }
 
 TEST_F(SeatPanels, PanelShowsTheCharacterPortraitOrTheUnknownCell)
@@ -188,7 +189,7 @@ TEST_F(SeatPanels, PanelShowsTheCharacterPortraitOrTheUnknownCell)
     game.seatProfiles[1].assign(10, 4, 10, "Nobody ");
     game.drawSeatPanel(0);
     game.drawSeatPanel(1);
-    const auto portraits = scene::pictures("names1.bmp");
+    const auto portraits = screen_log::pictures("names1.bmp");
     ASSERT_EQ(portraits.size(), 2u);
     EXPECT_EQ(portraits[0].source.left / 37, 3);
     EXPECT_EQ(portraits[0].x, 185 + 39);
@@ -202,7 +203,7 @@ TEST_F(SeatPanels, PanelShowsTheTotalAndKeepsTheLastBet)
     game.stack[0] = 20000;
     game.drawSeatPanel(0);
     EXPECT_EQ(game.lastBet[0], 12345);
-    const auto digits = scene::pictures("newdig3.bmp");
+    const auto digits = screen_log::pictures("newdig3.bmp");
     ASSERT_EQ(digits.size(), 5u);
     EXPECT_EQ(digits[0].x, 185 + 132);
     EXPECT_EQ(digits[0].y, 394);
@@ -217,7 +218,7 @@ TEST_F(SeatPanels, HumansNameComesFromTheLongNameWhenItIsLong)
     std::strcpy(playerNameLong, "Bob");
     game.drawSeatPanel(9);
     std::vector<std::string> names;
-    for (const std::string& t : scene::texts())
+    for (const std::string& t : screen_log::texts())
         if (t.find("Total:") == std::string::npos) names.push_back(t);
     EXPECT_EQ(names, (std::vector<std::string>{"Maximilia", "Bob"}));
 }
@@ -227,7 +228,7 @@ TEST_F(SeatPanels, DealerButtonSitsAtTheOccupiedSeatBeforeTheSmallBlind)
     game.firstSeat = 3;
     game.seatEmpty[2] = 1;
     game.drawSeatPanel(3);
-    const auto button = scene::pictures("f_hand2.bmp");
+    const auto button = screen_log::pictures("f_hand2.bmp");
     ASSERT_EQ(button.size(), 1u);
     EXPECT_EQ(button[0].x, 120);
     EXPECT_EQ(button[0].y, 416);
@@ -237,15 +238,15 @@ TEST_F(SeatPanels, WinningsShowTheAmountTheMarkAndInLargeLayoutsAPile)
 {
     game.potParts[4][2] = 1250;  // seat 4: top row, column 2
     game.drawWinnings();
-    EXPECT_EQ(scene::texts(), (std::vector<std::string>{"$1250"}));
-    const auto mark = scene::pictures("winner.bmp");
+    EXPECT_EQ(screen_log::texts(), (std::vector<std::string>{"$1250"}));
+    const auto mark = screen_log::pictures("winner.bmp");
     ASSERT_EQ(mark.size(), 1u);
     EXPECT_EQ(mark[0].x, 370 + 54 - 51);
     EXPECT_EQ(mark[0].y, 156 - 13);
     EXPECT_TRUE(chips().empty());
 
-    scene::clearLog();
-    scene::largeLayout();
+    screen_log::clearLog();
+    table::largeLayout();
     game.drawWinnings();
     EXPECT_EQ(chips().size(), 4u);  // 500, 500, 200, 50
 }
@@ -254,7 +255,7 @@ TEST_F(SeatPanels, BlindSelectorFramesTheButtonOfTheBigBlind)
 {
     const int cases[][2] = {{20, 0}, {40, 1}, {100, 2}, {60, 3}, {200, 3}};
     for (const auto& c : cases) {
-        scene::clearLog();
+        screen_log::clearLog();
         game.bigBlind = c[0];
         game.drawBlindSelector(13);
         std::vector<platform::Rect> lines;
@@ -265,7 +266,7 @@ TEST_F(SeatPanels, BlindSelectorFramesTheButtonOfTheBigBlind)
         EXPECT_EQ(lines[0], (platform::Rect{x1, 317, x1 + 35, 317})) << "big blind " << c[0];
         EXPECT_EQ(lines[3], (platform::Rect{x1 + 35, 317, x1 + 35, 342}));
     }
-    EXPECT_EQ(scene::texts(), (std::vector<std::string>{"Big Blind"}));
+    EXPECT_EQ(screen_log::texts(), (std::vector<std::string>{"Big Blind"}));
 }
 
 }  // namespace
@@ -276,7 +277,7 @@ namespace {
 TEST_F(SeatPanels, SevenDigitAmountTextIsKeptAndDrawnWhole)
 {
     static_assert(sizeof game.seatAmountText[0] >= 8, "seven digits and the terminator");
-    scene::fullTable(3000000);
+    table::fullTable(3000000);
     game.bet[5] = 1234567;
     game.action[5] = 10;
     std::snprintf(game.seatAmountText[5], sizeof game.seatAmountText[5], "%d", 1234567);
@@ -284,13 +285,13 @@ TEST_F(SeatPanels, SevenDigitAmountTextIsKeptAndDrawnWhole)
 
     EXPECT_STREQ(game.seatAmountText[5], "1234567");
     const int c = 3 * 185;  // seat 5: top row, column 3
-    std::vector<scene::Drawn> digits;
-    for (const scene::Drawn& d : scene::pictures("newdig3.bmp"))
+    std::vector<screen_log::Drawn> digits;
+    for (const screen_log::Drawn& d : screen_log::pictures("newdig3.bmp"))
         if (d.y == 130 && d.x < c + 100) digits.push_back(d);  // not the panel's total
     ASSERT_EQ(digits.size(), 7u);
     EXPECT_EQ(digits[0].x, c + 48);
-    std::vector<scene::Drawn> labels;
-    for (const scene::Drawn& d : scene::pictures("bets.bmp"))
+    std::vector<screen_log::Drawn> labels;
+    for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
         if (d.y == 130 && d.x == c + 11 - 3) labels.push_back(d);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].source.left, 0) << "the bet label";

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/card.h"
+#include "engine/cards/card.h"
 
 // Cards written as in poker books: rank 2..9, T, J, Q, K, A, then suit
 // s, c, d, h ("Ah Kd 5c"). "--" is no card.

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/computer_turn.h"
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "engine/seat_state.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
 #include "support/fresh_game.h"
+#include "support/poker_reference.h"
 
 namespace headless {
 
@@ -202,6 +203,24 @@ private:
     Snapshot seatBefore_{};
 };
 
+void startQuietGame()
+{
+    // No pauses and no drawing log: every read of the tick counter moves it
+    // far past any pause, and nothing drawn is kept.
+    platform::hooks().reset();
+    platform::hooks().setLogging(false);
+    platform::hooks().injectTicks(0, 1000000);
+    freshGame();
+    gameKind = 1;
+    street = 0;
+    soundOn = 0;
+    soundResult = 0;
+    gameSpeed = 598;
+    spriteFrame = 1;
+    tournamentMode = 0;
+    centreImageShown = 0;
+}
+
 std::string TableConfig::describe() const
 {
     static const char* scripts[] = {"fold", "call", "random"};
@@ -214,7 +233,7 @@ std::string TableConfig::describe() const
 }
 
 Table::Table(const TableConfig& config, std::uint32_t seed)
-    : config_(config), scriptState_(seed * 2654435761u + 1u), recorder_(new Recorder)
+    : config_(config), human_(config.human, seed), stackDraws_(seed * 40503u + 7u), recorder_(new Recorder)
 {
     seedRandomWith(seed);
     opponents::loopObserver = recorder_;
@@ -230,21 +249,12 @@ Table::~Table()
 
 void Table::setUp()
 {
-    // No pauses and no drawing log: every read of the tick counter moves it
-    // far past any pause, and nothing drawn is kept.
-    platform::hooks().reset();
-    platform::hooks().setLogging(false);
-    platform::hooks().injectTicks(0, 1000000);
-    freshGame();
-    gameKind = 1;
-    street = 0;
-    soundOn = 0;
-    soundResult = 0;
-    gameSpeed = 598;
+    startQuietGame();
+    if (config_.screenLog) {
+        platform::hooks().setLogging(true);
+        soundOn = 1;
+    }
     skipDelays = 1;
-    spriteFrame = 1;
-    tournamentMode = 0;
-    centreImageShown = 0;
     playersAtTable = config_.seats;
     game.countBetsMode = 1;
     game.structure = config_.structure;
@@ -261,7 +271,7 @@ void Table::setUp()
     const auto startingStack = [this] {
         if (!config_.mixedStacks) return config_.stackEach;
         const int half = config_.stackEach / 2;
-        return half + 10 * nextScriptDraw(half / 10 + 1);
+        return half + 10 * nextStackDraw(half / 10 + 1);
     };
     for (int s : computerSeats(config_.seats)) {
         game.seatEmpty[s] = 0;
@@ -274,10 +284,10 @@ void Table::setUp()
     game.firstSeat = 9;
 }
 
-int Table::nextScriptDraw(int bound)
+int Table::nextStackDraw(int bound)
 {
-    scriptState_ = scriptState_ * 1103515245u + 12345u;
-    return static_cast<int>((scriptState_ >> 16) % static_cast<unsigned>(bound));
+    stackDraws_ = stackDraws_ * 1103515245u + 12345u;
+    return static_cast<int>((stackDraws_ >> 16) % static_cast<unsigned>(bound));
 }
 
 bool Table::canPlay() const
@@ -316,22 +326,10 @@ HandResult Table::playHand()
     skipDelays = 1;
     game.dealHand();
 
-    // Each round the human decides, or the street is ended for him as the
-    // click dispatcher would; a hand that makes no progress has not ended.
-    for (int round = 0; round < 200 && game.handOver == 0 && game.handState != 5; ++round) {
-        if (game.outOfBetting[9] == 0 && game.toAct[9] != 0) {
-            humanDecides(result);
-        } else if (game.outOfBetting[9] == 0) {
-            // Nobody asks him, but the street goes on only after a click of
-            // his: the check button shown once more.
-            humanChecksOn();
-        } else if (street == 0) {
-            game.endPreflop();
-        } else {
-            game.endStreet();
-        }
-    }
-    result.ended = game.handOver != 0 || game.handState == 5;
+    result.ended = human_.playOut([this](bool before) {
+        if (before) recorder_->humanBegins(game);
+        else recorder_->humanEnds(game);
+    });
     recorder_->checkSettlement(game, stackBefore);
     result.chipsAfter = chipsOnTable(game);
     result.lowestStack = config_.stackEach;
@@ -341,44 +339,98 @@ HandResult Table::playHand()
     return result;
 }
 
-void Table::humanDecides(HandResult&)
+ScriptedHuman::ScriptedHuman(HumanScript script, std::uint32_t seed)
+    : script_(script), state_(seed * 2654435761u + 1u)
+{
+}
+
+bool ScriptedHuman::playOut(const std::function<void(bool before)>& around)
+{
+    auto click = [&](void (ScriptedHuman::*what)()) {
+        if (around) around(true);
+        (this->*what)();
+        if (around) around(false);
+    };
+    // Each round the human decides, or the street is ended for him as the
+    // click dispatcher would; a hand that makes no progress has not ended.
+    for (int round = 0; round < 200 && game.handOver == 0 && game.handState != 5; ++round) {
+        if (game.outOfBetting[9] == 0 && game.toAct[9] != 0) {
+            click(&ScriptedHuman::decide);
+        } else if (game.outOfBetting[9] == 0) {
+            // Nobody asks him, but the street goes on only after a click of
+            // his: the check button shown once more.
+            click(&ScriptedHuman::checkOn);
+        } else if (street == 0) {
+            game.endPreflop();
+        } else {
+            game.endStreet();
+        }
+    }
+    return game.handOver != 0 || game.handState == 5;
+}
+
+namespace {
+
+// The whole deal is drawn at once: whether the human's cards beat every
+// other seat still in the hand once the board is out.
+bool humanHoldsTheWinner()
+{
+    const std::int64_t his = reference::bestTexas(game.humanHoleCards, game.board);
+    for (int s = 0; s < 9; ++s) {
+        if (game.seatEmpty[s] || seatFolded(game, s)) continue;
+        if (reference::bestTexas(game.holeCards[s], game.board) >= his) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ScriptedHuman::decide()
 {
     const int layout = game.structure == 1 ? 0 : 1;
     int choice = 1;  // 0 fold, 1 check or call, 2 raise
-    if (config_.human == HumanScript::FoldAtOnce) {
+    if (script_ == HumanScript::FoldAtOnce) {
         choice = 0;
-    } else if (config_.human == HumanScript::RandomLegal) {
-        const int r = nextScriptDraw(100);
+    } else if (script_ == HumanScript::KnowsTheCards) {
+        const bool free = game.betLevel(0) <= game.bet[9];
+        choice = humanHoldsTheWinner() ? 2 : free ? 1 : 0;
+        if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
+    } else if (script_ == HumanScript::RandomLegal) {
+        state_ = state_ * 1103515245u + 12345u;
+        const int r = static_cast<int>((state_ >> 16) % 100);
         choice = r < 15 ? 0 : (r < 70 ? 1 : 2);
         // A raise needs chips beyond the amount to match; without them the
         // game answers with a warning box instead.
         if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
     }
-    recorder_->humanBegins(game);
+    const int betBefore = game.bet[9];
     if (choice == 0) game.humanActionClick(kFoldClick[layout].x, kFoldClick[layout].row);
     else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
-    else humanRaises();
-    recorder_->humanEnds(game);
+    else raise();
+    // A raise beyond the cap is refused without a word: he calls instead.
+    if (choice == 2 && script_ == HumanScript::KnowsTheCards && game.bet[9] == betBefore && game.toAct[9] != 0
+        && game.handState < 5)
+        game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
 }
 
-void Table::humanChecksOn()
+void ScriptedHuman::checkOn()
 {
     const int layout = game.structure == 1 ? 0 : 1;
-    recorder_->humanBegins(game);
     game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
-    recorder_->humanEnds(game);
 }
 
-void Table::humanRaises()
+void ScriptedHuman::raise()
 {
     const int layout = game.structure == 1 ? 0 : 1;
     game.humanActionClick(kRaiseClick[layout].x, kRaiseClick[layout].row);
     if (game.handState < 10) return;
     // The raise panel: one to three chip buttons, then OK.
     const int state = game.handState;
-    const int clicks = 1 + nextScriptDraw(3);
+    state_ = state_ * 1103515245u + 12345u;
+    const int clicks = 1 + static_cast<int>((state_ >> 16) % 3);
     for (int i = 0; i < clicks; ++i) {
-        const ClickAt& chip = kChipButtons[nextScriptDraw(8)];
+        state_ = state_ * 1103515245u + 12345u;
+        const ClickAt& chip = kChipButtons[(state_ >> 16) % 8];
         game.raisePanelClick(state, chip.x, chip.row);
     }
     game.raisePanelClick(state, kPanelOk.x, kPanelOk.row);

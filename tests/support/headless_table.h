@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ enum class HumanScript {
     FoldAtOnce,   // folds at his first decision
     AlwaysCall,   // checks or calls every time
     RandomLegal,  // folds, checks or calls, or raises by a random amount
+    // Sees every card already dealt: raises with a hand that beats every
+    // other one still in play, checks or folds with any other.
+    KnowsTheCards,
 };
 
 struct TableConfig {
@@ -28,6 +32,9 @@ struct TableConfig {
     // it, in tens, drawn from the table's seed: uneven short stacks.
     bool mixedStacks = false;
     HumanScript human = HumanScript::AlwaysCall;
+    // Keep the drawing, sound and pause log and play with sound on (the
+    // sounds go to whatever device there is): for comparing whole runs.
+    bool screenLog = false;
 
     std::string describe() const;
 };
@@ -75,6 +82,31 @@ struct HandResult {
     std::vector<ActionRecord> log;
 };
 
+// A fresh engine object and a game that runs without pauses, sounds or a
+// drawing log.
+void startQuietGame();
+
+// The human's side of the hand that is dealt, by script, through his real
+// action handlers and the raise panel.
+class ScriptedHuman {
+public:
+    ScriptedHuman(HumanScript script, std::uint32_t seed);
+
+    // Plays the dealt hand to its end: he decides whenever he is asked, and
+    // the street is ended for him as the click dispatcher would. `around`,
+    // when given, is told before (true) and after (false) each of his clicks.
+    // Whether the hand ended (one that makes no progress has not).
+    bool playOut(const std::function<void(bool before)>& around = {});
+
+private:
+    void decide();
+    void raise();
+    void checkOn();
+
+    HumanScript script_;
+    std::uint32_t state_;
+};
+
 class Table {
 public:
     Table(const TableConfig& config, std::uint32_t seed);
@@ -91,14 +123,12 @@ public:
 private:
     void setUp();
     bool canPlay() const;
-    void humanDecides(HandResult& result);
-    void humanRaises();
-    void humanChecksOn();
+
+    int nextStackDraw(int bound);
 
     TableConfig config_;
-    int nextScriptDraw(int bound);
-
-    std::uint32_t scriptState_;
+    ScriptedHuman human_;
+    std::uint32_t stackDraws_;
     class Recorder;
     Recorder* recorder_;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/card.h"
+#include "engine/cards/card.h"
 
 // An evaluator written from the ordinary rules of poker, independent of the
 // game's analysers: a hand's score orders hands exactly as the rules do.

@@ -7,7 +7,7 @@
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
         platform::hooks().reset();
         platform::hooks().injectTicks(0, 100000);  // every pause ends at once
         freshGame();
-        clearWindowHooks();
-        setScreenWidth(1024);
+        table::clearWindowHooks();
+        table::screenWidth(1024);
         seedRandomWith(5);
         startScreenShown = 0;
         screenMode = 0;
@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override
     {
-        clearWindowHooks();
+        table::clearWindowHooks();
         platform::hooks().reset();
     }
 

@@ -11,8 +11,7 @@
 #include "presentation/raise_panel.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
-#include "support/table_fixture.h"
-#include "window/flop_raise_table.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -48,11 +47,12 @@ TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
         layoutOffsetX = layoutOffsetY = layoutOffsetLow = 0;
         setHeadlessWindowSize(800, 592);
         seedRandomWith(23);
-        table::holeCards(3, "As", "Ah");
-        table::holeCards(6, "Ks", "Kh");
-        table::holeCards(9, "9s", "8s");
-        table::boardCards("Ad", "Kc", "4h", "Js", "3d");
-        openFlopRaisePanel(c.structure, 8000, 8000, 8000);
+        table::holds(3, "As Ah");
+        table::holds(6, "Ks Kh");
+        table::holds(9, "9s 8s");
+        table::board("Ad Kc 4h Js 3d");
+        table::combine();
+        table::flopRaisePanel(c.structure, 8000, 8000, 8000);
 
         for (int k = 0; k < c.clicks; ++k) game.raisePanelClick(11, c.chipX, kLowerChipRow);
         game.raisePanelClick(11, 280, 350);  // OK

@@ -6,8 +6,7 @@
 #include "engine/globals.h"
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
-#include "support/table_fixture.h"
-#include "window/flop_raise_table.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -219,11 +218,12 @@ TEST(RaisePanelAnswer, AllInOverTheHumansBetWaitsForHisAnswer)
 {
     table::reset();
     seedRandomWith(5);
-    table::holeCards(3, "As", "Ah");
-    table::holeCards(6, "2c", "7d");
-    table::holeCards(9, "9s", "8s");
-    table::boardCards("Ad", "Kc", "4h", "Js", "3d");
-    openFlopRaisePanel(3, 1170, 4000, 4000);  // calling 1140 would leave seat 3 30, under a big blind
+    table::holds(3, "As Ah");
+    table::holds(6, "2c 7d");
+    table::holds(9, "9s 8s");
+    table::board("Ad Kc 4h Js 3d");
+    table::combine();
+    table::flopRaisePanel(3, 1170, 4000, 4000);  // calling 1140 would leave seat 3 30, under a big blind
 
     game.raisePanelClick(11, 330, kLowerChipRow);  // 1000 more
     game.raisePanelClick(11, 280, 350);             // OK

@@ -8,29 +8,15 @@
 #include "platform/test_hooks.h"
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
+#include "hand_clicks.h"
 #include "window_session.h"
 
 using namespace buttons;
+using namespace hand_clicks;
 
 namespace {
 
-bool panelStructure() { return game.structure != 1; }
-
 bool raiseMode() { return game.handState == 10 || game.handState == 11; }
-
-bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
-
-void callOrCheck(WindowSession& s)
-{
-    if (panelStructure()) s.clickTable(kCallX, kCallRow);
-    else s.clickTable(kLimitCallX, kLimitCallRow);
-}
-
-void fold(WindowSession& s)
-{
-    if (panelStructure()) s.clickTable(kFoldX, kFoldRow);
-    else s.clickTable(kLimitFoldX, kLimitFoldRow);
-}
 
 // A bet or raise of the human: on the panel a chip and OK, under Limit the
 // fixed raise.
@@ -44,33 +30,10 @@ void betOrRaise(WindowSession& s)
     if (raiseMode()) s.clickTable(kOkX, kOkRow);
 }
 
-// Checks or calls until the hand is over; false when it would not end.
-bool finishHand(WindowSession& s)
-{
-    for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) callOrCheck(s);
-    return game.handState == 5;
-}
-
-// Plays hands out until the human has to act with the bet panel drawn.
-void waitForHumansTurn(WindowSession& s)
-{
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        finishHand(s);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
-}
-
 void chooseStructure(WindowSession& s, int structure)
 {
     const int rows[] = {kLimitBoxRow, kPotLimitBoxRow, kNoLimitBoxRow};
     s.clickTable(kStructureX, rows[structure - 1]);
-}
-
-int chipsInPlay()
-{
-    int total = 0;
-    for (int seat = 0; seat < 10; ++seat) total += game.stack[seat];
-    return total;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "presentation/start_up.h"
 #include "presentation/window_state.h"
 #include "support/fresh_game.h"
-#include "support/table_setup.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ WindowSession::WindowSession(unsigned seed, int screenWidth, int screenHeight) :
     platform::hooks().injectScreenSize(screenWidth, screenHeight);
     platform::hooks().injectTicks(0, 100000);  // every pause ends at its first look at the clock
     platform::hooks().injectCalendar(1000000);
-    clearWindowHooks();
+    table::clearWindowHooks();
     freshGame();
     initStaticData();
     layoutOffsetX = layoutOffsetY = layoutOffsetLow = 0;
@@ -51,7 +51,7 @@ WindowSession::WindowSession(unsigned seed, int screenWidth, int screenHeight) :
 WindowSession::~WindowSession()
 {
     form_.reset();
-    clearWindowHooks();
+    table::clearWindowHooks();
     platform::hooks().reset();
 }
 

@@ -139,6 +139,10 @@ inline constexpr std::array kAssets = {
     picture("coin.bmp", 748, 16, 12),
 
     special("kng.ico", -1, Kind::Icon, 0, 0),
+    // The window's own pictures, drawn by no type: the help panel's way back
+    // and the About panel's program picture.
+    picture("hlp_back.bmp", -1, 180, 86, false),
+    picture("prog_pic.bmp", -1, 60, 50, false),
 
     // The sound table, in its order.
     sound("zvcart1.wav"), sound("pas.wav"), sound("ping.wav"), sound("drop.wav"),

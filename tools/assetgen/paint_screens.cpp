@@ -221,9 +221,50 @@ QImage optionsOk() {
     return flatten(img, Qt::white, true);
 }
 
+// The help panel's way back: a green button on the panel's cream.
+QImage helpClose() {
+    QImage img = blank(180, 86);
+    QPainter p(&img);
+    prepare(p);
+    const QRectF r(8.5, 10.5, 162, 62);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawRoundedRect(r.translated(2, 2.5), 12, 12);
+    plate(p, r, kPlayGreen.lighter(140), kPlayGreen.darker(130), 12, QColor(20, 70, 30), 1.6);
+    text(p, QRectF(r.left(), r.top() + 6, r.width(), 30), "Close", font(Face::Serif, 24, true),
+         Qt::white, Qt::AlignCenter, QColor(0, 0, 0, 170));
+    text(p, QRectF(r.left(), r.top() + 38, r.width(), 18), "back to the game",
+         font(Face::Sans, 12, false, true), QColor(230, 246, 230), Qt::AlignCenter);
+    p.end();
+    return flatten(img, QColor(0xFF, 0xFB, 0xF0), false);
+}
+
+// The About panel's program picture: the ace and king of spades behind a
+// chip, on the panel's grey.
+QImage programPicture() {
+    QImage img = blank(60, 50);
+    QPainter p(&img);
+    prepare(p);
+    const int cards[2] = {12, 11};
+    for (int k = 0; k < 2; ++k) {
+        p.save();
+        p.translate(22 + 10 * k, 46);
+        p.rotate(-14 + 22 * k);
+        p.scale(0.42, 0.42);
+        p.drawImage(QPointF(-kCardWidth / 2.0, -kCardHeight), drawCardFace(cards[k]));
+        p.restore();
+    }
+    const QImage chip = drawChipTop(500, 26);
+    p.drawImage(QPointF(60 - chip.width() - 1, 50 - chip.height() - 1), chip);
+    p.end();
+    return flatten(img, QColor(0xD4, 0xD0, 0xC8), false);
+}
+
 }  // namespace
 
 QImage paintScreenPicture(const AssetSpec& asset) {
+    if (asset.file == "hlp_back.bmp") return helpClose();
+    if (asset.file == "prog_pic.bmp") return programPicture();
     switch (asset.imageType) {
     case 720: return sizeHighlight(2, asset.width);
     case 721: return sizeHighlight(6, asset.width);

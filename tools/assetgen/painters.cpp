@@ -9,6 +9,7 @@ QImage paintAsset(const AssetSpec& asset) {
     if (asset.kind == Kind::Strip) return paintStrip(asset);
     if (asset.kind == Kind::Tile) return paintFelt();
     if (asset.kind == Kind::GaugeBar) return paintGaugeBar();
+    if (t < 0) return paintScreenPicture(asset);
     switch (t) {
     case 728: case 734: case 743: case 751: case 762: case 763: case 764: case 769: case 770:
         return paintBetPanelPicture(asset);

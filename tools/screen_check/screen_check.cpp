@@ -1,7 +1,8 @@
-// Shows the main window on a real display and, during a busy wait inside an
+// Shows the main window on a real display and, during a pause inside an
 // event handler, draws a picture and text: run under Xvfb with a screenshot
-// taken mid-wait (scripts/screen-check.sh), the screen must show both, and
-// the clicks made during the wait are handled after it, in order.
+// taken mid-wait (scripts/screen-check.sh), the screen must show both. Of the
+// clicks made during the pause only the one on the kept strip (x 700 and
+// more, as the game keeps its speed gauge) counts; clicks after it count.
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -49,10 +50,11 @@ int main(int argc, char** argv)
         std::printf("client %d x %d, outer %d x %d\n", form.clientWidth(), form.clientHeight(), form.width(), form.height());
         std::printf("waiting\n");
         std::fflush(stdout);
-        platform::busyWait(4000);   // the screenshot is taken now
+        platform::pauseFor(4000);   // the screenshot is taken now
         std::printf("wait over\n");
         std::fflush(stdout);
     };
+    form.KeepsClickAfterWait = [](int x, int) { return x >= 700; };
     int clicks = 0;
     form.OnMouseDown = [&clicks](platform::MouseButton b, unsigned, int x, int y) {
         std::printf("click %d at %d,%d\n", int(b), x, y);

@@ -17,7 +17,7 @@
 #include "presentation/table_layout.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
-#include "tools/tablesnap/midhand_table.h"
+#include "support/table_builder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         form.Label58.hide();
         form.setMenu(&form.MainMenu1);
         form.setBounds(0, 0, shot.width, shot.height);
-        midhand::build(seed);
+        table::midHand(seed);
         applyLayout(shot.layout);
         layoutFormWidth = lastFormWidth = shot.width;
         layoutFormHeight = lastFormHeight = shot.height;

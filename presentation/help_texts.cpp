@@ -1,0 +1,125 @@
+// The words of the help pages. A blank line is a single blank.
+#include "presentation/help_texts.h"
+
+namespace {
+
+constexpr HelpPage kRules = {
+    " RULES OF CARD GAME POKER",
+    {"Poker hand ranking", "Strategy for poker", "Texas and Omaha features"},
+    {
+        "Poker is a card game in which the players bet on their hands into a common pot.",
+        "It is played with a pack of 52 cards, and every hand is made of five cards: the",
+        "cards a player holds, or the best five he can make of his own and the shared cards.",
+        "The best hand still in play when the betting is over wins the whole pot.",
+        " ",
+        "1) Fold - you give up your cards and leave the hand; what you have bet is lost.",
+        "2) Check - you stay in the hand without betting. You may check only while nobody",
+        "     has bet before you in this betting round.",
+        "3) Call - you put in just enough chips to match the highest bet of the round.",
+        "4) Raise - you match the highest bet and add more on top of it, so that every",
+        "     other player has to call your raise, raise again or fold.",
+        " ",
+        "The cards rank from the ace, the highest, through king, queen, jack and 10 down to 2.",
+        "The suits are all equal. Hands fall into categories (see the hand ranking): a hand",
+        "of a higher category beats any hand of a lower one, and within one category the",
+        "rank of the cards decides. The betting goes round the table in a circle until each",
+        "player has either called the highest bet or folded.",
+        " ", " ", " ", " ", " ", " ",
+    },
+    17,
+    {59, 79, 99, 119, 139, 159, 179, 199, 219, 239, 259, 279, 299, 319, 339, 359, 379},
+};
+
+constexpr HelpPage kRanking = {
+    "    POKER HAND RANKING",
+    {"Rules of card game Poker", "Strategy for poker", "Texas and Omaha features"},
+    {
+        "1. Straight Flush       2. Four of a kind   3. Full house     4. Flush        5. Straight",
+        "6. Three of a Kind    7. Two Pair           8. Pair              9. High Card",
+        " ",
+        "Straight flush: five cards of one suit in sequence. Of two straight flushes the one",
+        "with the higher top card wins. In 5-4-3-2-A the ace counts low, so the five is its",
+        "top card. The highest of all, A-K-Q-J-10 of one suit, is called a royal flush.",
+        "Four of a kind: four cards of one rank, with any fifth card. Of two such hands the",
+        "one whose four cards are higher wins.",
+        "Full house: three cards of one rank and a pair of another. Of two full houses the",
+        "one whose three cards are higher wins.",
+        "Flush: five cards of one suit, not in sequence. Two flushes are compared card by",
+        "card from the highest down; the first higher card wins.",
+        "Straight: five cards in sequence, not all of one suit. The straight with the higher",
+        "top card wins. The ace may stand high (A-K-Q-J-10) or low (5-4-3-2-A), but a",
+        "straight never goes round the corner: Q-K-A-2-3 is no straight.",
+        "Three of a kind: three cards of one rank. The higher three of a kind wins.",
+        "Two pair: two cards of one rank and two of another. The higher top pair wins; with",
+        "equal top pairs the lower pair decides, and then the fifth, odd card.",
+        "Pair: two cards of one rank. The higher pair wins; with equal pairs the odd cards",
+        "are compared in turn, from the highest down.",
+        "High card: a hand with none of the above. Two such hands are compared card by",
+        "card from the highest down, as two flushes are.",
+        "Two hands that are equal in every card share the pot.",
+    },
+    23,
+    {48, 65, 66, 91, 108, 125, 142, 159, 176, 193, 210, 227, 244, 261, 278, 295, 312, 329, 346, 363, 380, 397, 414},
+};
+
+constexpr HelpPage kTexasOmaha = {
+    "     TEXAS AND OMAHA FEATURES",
+    {"Rules of card game Poker", "Poker hand ranking ", "Strategy for poker "},
+    {
+        "Limit: every bet and every raise is of one fixed size, set by the stakes of the table.",
+        "Pot Limit: a player may bet or raise any amount up to the size of the pot.",
+        "No Limit: a player may bet or raise any amount, up to all the chips he has.",
+        "The table's structure box shows which of the three is played.",
+        " ",
+        "Texas Hold'em: each player is dealt two cards face down, his pocket cards. Five",
+        "community cards are dealt face up in the middle of the table and belong to every",
+        "player. Each player makes the best five-card hand he can out of seven cards: his",
+        "two pocket cards and the five on the board, in any combination.",
+        "There are four betting rounds: after the pocket cards are dealt, after the flop (the",
+        "first three community cards), after the turn (the fourth card) and after the river",
+        "(the fifth and last card).",
+        " ",
+        "Before the cards are dealt the two players to the left of the dealer post the blinds.",
+        "Here the big blind is equal to the minimum bet, and the small blind is half of it.",
+        "After the last round the players still in show their cards and the best hand wins.",
+        " ",
+        "Omaha: each player is dealt four pocket cards instead of two. A hand must be made",
+        "of exactly two of the player's own cards and exactly three cards of the board, no",
+        "more and no fewer of either. The betting rounds, the blinds and everything else",
+        "are as in Texas Hold'em.",
+        " ", " ",
+    },
+    21,
+    {42, 61, 80, 99, 118, 135, 154, 173, 192, 211, 230, 249, 268, 285, 304, 323, 340, 359, 378, 397, 416},
+};
+
+constexpr HelpPage kStrategy = {
+    "        STRATEGY FOR POKER",
+    {"Rules of card game Poker", "Poker hand ranking", "Texas and Omaha features"},
+    {
+        "Sit down with 40 to 50 times the table limit, so that a few lost hands do not end your",
+        "game. Keep in mind that the goal is to beat the other players, not to hold the highest",
+        "hand: a good player wins more with ordinary cards than a poor one with fine cards.",
+        "Bluff with care: a bluff works only now and then, and best against few opponents.",
+        " ",
+        "Rules for beginners:",
+        "- Play few hands, and fold weak pocket cards before the flop without regret.",
+        "- Raise with strong hands rather than just calling: make the others pay to draw.",
+        "- Do not call a bet in the hope of a miracle card; weigh the bet against the pot.",
+        "- A late position is an advantage: the later you act, the more you know.",
+        "- Watch how each opponent bets: a sudden raise by a quiet player means strength.",
+        "- Do not chase your losses; when the cards run badly, play tighter, not looser.",
+        " ",
+        "The more players take part, the likelier it is that someone holds a high pair or",
+        "makes a flush, and the less a single pair or a high card is worth. A flush draw on",
+        "the flop comes in by the river about one time in three, an open-ended straight draw",
+        "a little less often, and a pocket pair becomes three of a kind about one time in five.",
+        " ", " ", " ", " ", " ", " ",
+    },
+    17,
+    {41, 64, 87, 110, 133, 156, 179, 202, 225, 248, 271, 294, 317, 340, 363, 386, 409},
+};
+
+}  // namespace
+
+const HelpPage helpPages[4] = {kRules, kRanking, kTexasOmaha, kStrategy};

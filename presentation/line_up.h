@@ -1,0 +1,27 @@
+#pragma once
+
+// The two seat changes behind every change of the opponent line-up: the
+// options screen's clicks, the tournament's trimming and the table's
+// player-count column.
+
+class Game;
+
+// The seat's hand state cleared to an empty seat (no free-seat list, no
+// profile change).
+void clearSeat(Game& g, int seat);
+
+// The seat's occupant leaves: the seat is cleared, listed in the first free
+// slot and given the empty-seat profile.
+void emptySeat(Game& g, int seat);
+
+// Seats character c at the most recently freed seat, or else at
+// `defaultSeat` when that is an empty computer seat, or else at the first
+// empty computer seat; never over a player. Returns the seat, -1 when every
+// computer seat is taken.
+int seatCharacter(Game& g, int character, int defaultSeat);
+
+// The hand state of a seat that joins the table with the initial stake.
+void setUpPlayerSeat(Game& g, int seat);
+
+// Computer seats whose profile is character c's.
+bool seatHoldsCharacter(const Game& g, int seat, int character);

@@ -1,0 +1,18 @@
+#include "support/game_file_tokens.h"
+
+#include <sstream>
+
+std::vector<std::string> tokensOf(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;) tokens.push_back(t);
+    return tokens;
+}
+
+std::string joined(const std::vector<std::string>& tokens)
+{
+    std::string text;
+    for (const std::string& t : tokens) text += t + " ";
+    return text;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_state.h"
+#include "window_session.h"
+
+using namespace buttons;
+
+namespace {
+
+constexpr int kUpperChipRow = 240;  // 10, 20, 50, 100
+constexpr int kLowerChipRow = 290;  // 200, 500, 1000, 2000
+
+bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
+
+// The amount the panel's value box shows now: the last number written on
+// it since the box picture was last drawn, -1 for an empty box.
+int boxAmount()
+{
+    int amount = -1;
+    for (const platform::LogEntry& e : platform::hooks().log()) {
+        const bool onBox = (e.x == 393 + layoutOffsetX && e.y == 325 + layoutOffsetY)
+                           || (e.x == 391 + layoutOffsetX && e.y == 322 + layoutOffsetY);
+        if (e.kind == platform::LogKind::Draw && e.name == "bet3__.bmp") amount = -1;
+        if (e.kind == platform::LogKind::Text && onBox) amount = std::atoi(e.name.c_str());
+    }
+    return amount;
+}
+
+// The number on the human's plate (newdig digits at row 394 of his column),
+// read back from the strip cells drawn there since the plate was last drawn.
+int plateAmount()
+{
+    std::string digits;
+    const int left = 2 * seatSpacing + 40, right = 2 * seatSpacing + 90;
+    for (const platform::LogEntry& e : platform::hooks().log()) {
+        if (e.kind == platform::LogKind::Draw && e.name == "alm.bmp" && e.x == 2 * seatSpacing + 1)
+            digits.clear();
+        const bool digitStrip = e.name == "newdig3.bmp" || e.name == "newdig1.bmp";
+        if (e.kind == platform::LogKind::Copy && digitStrip && e.x >= left && e.x < right
+            && e.y == 394 + layoutOffsetLow)
+            digits += char('0' + e.source.left / 6);
+    }
+    return digits.empty() ? -1 : std::atoi(digits.c_str());
+}
+
+// From a fresh No Limit table to the human's turn with the raise panel open
+// on an amount chosen with the chip buttons.
+void openPanelWithChips(WindowSession& s)
+{
+    s.play();
+    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
+        for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) s.clickTable(kCallX, kCallRow);
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    ASSERT_TRUE(humanMustAct());
+    s.clickTable(kRaiseX, kRaiseRow);
+    ASSERT_TRUE(game.handState == 10 || game.handState == 11);
+    s.clickTable(330, kLowerChipRow);  // 1000 more
+}
+
+void expectOkBetsTheBoxAmount(WindowSession& s, const char* what)
+{
+    const int shown = boxAmount();
+    ASSERT_GT(shown, game.bigBlind) << what;
+    const int level = game.betLevel(0);
+    const int before = game.bet[9];
+    s.clickTable(kOkX, kOkRow);
+    // A bet nobody calls ends the hand at once; the bets then stand as the
+    // seats' last bets.
+    const int putIn = game.handState == 5 ? game.lastBet[9] : game.bet[9];
+    ASSERT_GT(putIn, before) << what;
+    EXPECT_EQ(putIn - level, shown) << what;
+}
+
+}  // namespace
+
+// A repaint while the panel is up (an expose of the window) keeps the amount
+// chosen: OK bets what the box shows, not a big blind.
+TEST(RaisePanelAmount, RepaintKeepsTheChosenAmount)
+{
+    WindowSession s(37);
+    openPanelWithChips(s);
+    const int chosen = boxAmount();
+    s.form().invalidate();
+    s.idle();
+    EXPECT_EQ(boxAmount(), chosen);
+    expectOkBetsTheBoxAmount(s, "after an expose");
+}
+
+// A resize hides and shows the slider again; the chosen amount stays.
+TEST(RaisePanelAmount, ResizeKeepsTheChosenAmount)
+{
+    WindowSession s(32, 1280, 1024);
+    openPanelWithChips(s);
+    const int chosen = boxAmount();
+    platform::simulate::resizeByUser(s.form(), 1100, 780);
+    s.idle();
+    EXPECT_EQ(boxAmount(), chosen);
+    expectOkBetsTheBoxAmount(s, "after a resize");
+}
+
+// Moving the slider shows the new amount at once, in the box and on the
+// plate, and OK bets exactly that.
+TEST(RaisePanelAmount, SliderMoveShowsAndBetsTheNewAmount)
+{
+    WindowSession s(33);
+    openPanelWithChips(s);
+    s.form().TrackBar1.setPosition(2345);
+    const int first = boxAmount();
+    EXPECT_EQ(plateAmount(), first);
+    s.form().TrackBar1.setPosition(1530);
+    const int second = boxAmount();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(plateAmount(), second);
+    expectOkBetsTheBoxAmount(s, "after two slider moves");
+}

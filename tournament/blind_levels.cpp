@@ -1,0 +1,37 @@
+// The blind level of a tournament, set at every continue click before the
+// next hand's blinds are posted.
+#include "tournament/blind_levels.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/game.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "presentation/later_screens.h"
+#include "presentation/start_up.h"
+
+int blindLevelAfter(long long elapsedSeconds)
+{
+    const long long level = elapsedSeconds / kSecondsPerLevel;
+    return static_cast<int>(std::clamp<long long>(level, 0, kBlindLevelCount - 1));
+}
+
+std::string newLevelText(int bigBlind)
+{
+    return " \n" + std::string(30, ' ') + "New blinds:" + std::string(13, ' ') + std::to_string(bigBlind / 2) + "/" +
+           std::to_string(bigBlind) + std::string(34, ' ') + "\n ";
+}
+
+void applyTournamentBlindLevel()
+{
+    const long long elapsed = static_cast<long long>(platform::calendarSeconds()) - tournamentStartTime;
+    const int level = blindLevelAfter(elapsed);
+    const int newBigBlind = blindLevelTable[level];
+    // Level 0 (and a big blind already right) goes without a word, so the
+    // blinds of a new clock fall back quietly.
+    if (level > 0 && newBigBlind != game.bigBlind)
+        platform::messageBox(newLevelText(newBigBlind), "New Level", platform::Buttons::Ok);
+    game.bigBlind = newBigBlind;
+    game.blindLevel = level + 1;
+}

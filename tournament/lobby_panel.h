@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+
+class TForm1;
+
+// The lobby's numbered components, created with the main window: 18 table
+// blocks (frame, title, header), 108 entrant name and chip labels, and the
+// fixed captions of its three small panels.
+struct LobbyComponents {
+    explicit LobbyComponents(TForm1& form);
+    std::vector<std::unique_ptr<platform::Shape>> frames;
+    std::vector<std::unique_ptr<platform::Label>> titles;
+    std::vector<std::unique_ptr<platform::Label>> headers;
+    std::vector<std::unique_ptr<platform::Label>> names;
+    std::vector<std::unique_ptr<platform::Label>> chips;
+    std::vector<std::unique_ptr<platform::Label>> captions;
+};
+
+// Lookup tables of the lobby components, by tournament seat or by table;
+// filled when the window is first activated (null before, and without a
+// window).
+extern platform::Label* lobbyNameLabels[108];
+extern platform::Label* lobbyChipLabels[108];
+extern platform::Label* lobbyTableTitles[18];
+extern platform::Label* lobbyTableHeaders[18];
+extern platform::Shape* lobbyTableFrames[18];
+// Empties the lookup tables, as before the window is first activated (a
+// window that is gone leaves no components behind in them).
+void resetLobbyTables();
+
+// The tournament set-up's part of the lobby: lays the grid out for
+// Game::tableCount tables, puts every entrant's name and chips on its labels
+// and shows the blocks and labels in use, hiding the rest. Does nothing
+// without a window.
+void placeLobbyForSetUp();
+
+// Where the grid's first and last element stand after an opening, in panel
+// pixels: for the geometry tests.
+struct LobbyGridExtent {
+    int top;
+    int bottom;
+};
+LobbyGridExtent lobbyGridExtent();

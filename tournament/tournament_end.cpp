@@ -1,0 +1,120 @@
+// The two ends of a tournament and what decides them after each hand.
+#include "tournament/tournament_end.h"
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/table/seat_state.h"
+#include "presentation/later_screens.h"
+#include "presentation/window_access.h"
+#include "presentation/window_state.h"
+#include "sdimain.h"
+#include "tournament/table_seats.h"
+#include "tournament/tournament_seats.h"
+
+namespace {
+
+constexpr int kShootout = 2;
+
+int ableLiveSeats(const Game& g)
+{
+    int able = 0;
+    for (int s = 0; s < 10; ++s)
+        if (seatAble(g, s)) ++able;
+    return able;
+}
+
+// The other table with the most players (the highest-numbered of equals), or
+// -1 when none holds any.
+int fullestOtherTable(const Game& g)
+{
+    int fullest = -1, most = 0;
+    for (int t = g.tableCount - 1; t >= 1; --t) {
+        const int players = tournament::playersAt(g, t);
+        if (players > most) {
+            most = players;
+            fullest = t;
+        }
+    }
+    return fullest;
+}
+
+}  // namespace
+
+void fillHumanTable(Game& g)
+{
+    if (g.tournamentKind == kShootout || g.stack[9] <= 0) return;
+    while (ableLiveSeats(g) < 2) {
+        const int from = fullestOtherTable(g);
+        if (from < 0) return;
+        if (tournament::freeSeatsAt(g, 0) == 0 && !freeShortSeat(g)) return;
+        g.tablePlayers[from] = tournament::playersAt(g, from);
+        g.tablePlayers[0] = tournament::playersAt(g, 0);
+        g.transferPlayer(from, 0);
+        g.tablePlayers[from] -= 1;
+        g.tablePlayers[0] += 1;
+    }
+}
+
+bool humanWonTournament(const Game& g)
+{
+    if (!humanWonTable(g)) return false;
+    for (int t = 1; t < g.tableCount; ++t)
+        if (tournament::playersAt(g, t) > 0) return false;
+    return true;
+}
+
+bool finishTournamentHand(Game& g)
+{
+    if (g.tournamentKind == kShootout) {
+        if (!humanWonTable(g)) return false;
+        return !endShootoutStage(g);
+    }
+    fillHumanTable(g);
+    return humanWonTournament(g);
+}
+
+void endTournament(const char* caption)
+{
+    tournamentMode = 0;
+    playersAtTable = 9;
+    if (Form1) {
+        Form1->TournamentStart1.setEnabled(false);
+        Form1->ShowTournamentLobby1.setEnabled(false);
+        Form1->TrackBar2.hide();
+    }
+    parkBetSlider();
+    suppressReopen = 0;
+
+    game.eraseRect(0, 595, 0, 796);
+    tableScreenIdle = 1;
+
+    layoutOffsetLow = layoutOffsetY = layoutOffsetX = 0;
+    if (Form1) {
+        Form1->setCaption(caption);
+        Form1->setWidth(800);
+        Form1->setHeight(592);
+        moveWindowTo((screenWidth() - 800) / 2, (screenHeight() - 600) / 2);
+    }
+
+    tableUpdateState = 2;
+    gameKind = 1;
+    gameStarted = 0;
+
+    spriteFrame = 11;
+    game.eraseRect(0, 595, 0, 796);
+    spriteFrame = 1;
+
+    if (Form1) game.drawStartScreen();
+    else startScreenShown = 1;
+
+    gameSpeed = 0;
+    for (int s = 0; s < 10; ++s) {
+        game.action[s] = -1;
+        game.toAct[s] = 0;
+        game.opponentInUse[s] = 1;
+    }
+}
+
+void endWonTournament() { endTournament("Quorvel Texas Holdem"); }
+
+void endLostTournament() { endTournament("Quorvel Zintara"); }
