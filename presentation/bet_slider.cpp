@@ -24,7 +24,7 @@ void betSliderMoved()
 {
     if (spriteFrame == kQuietSliderMode) return;
     const int amount = roundedBetSliderAmount();
-    game.drawImage(734, 337, 324, 0);
+    game.drawImage(picture::kAmountBox, 337, 324, 0);
     if (betSliderShown()) writeAmountBoxValue(amount);
     tableUpdateState = 1;
     if (game.lastComputerAction == -10) return;
@@ -39,7 +39,7 @@ void chooseBigBlind(int value)
     if (betSliderPosition() < value) setBetSliderPosition(value);
     game.bigBlind = value;
     game.drawBlindSelector(13);
-    if (betSliderShown()) game.drawImage(770, 151, 176, 0);
+    if (betSliderShown()) game.drawImage(picture::kBetPanel, 151, 176, 0);
 }
 
 int betSliderMinimum() { return Form1 ? Form1->TrackBar1.minimum() : 0; }

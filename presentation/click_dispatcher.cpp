@@ -23,7 +23,10 @@ bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool panelStructure() { return game.structure == kPotLimit || game.structure == kNoLimit; }
 
-bool waitingToAct(int state) { return state == kPreflopOpen || state == kPreflopClicked || state == kStreetOpen || state == kStreetClicked; }
+bool waitingToAct(int state)
+{
+    return state == kPreflopOpen || state == kPreflopClicked || state == kStreetOpen || state == kStreetClicked;
+}
 
 bool raiseMode(int state) { return state == kRaisePanelPreflop || state == kRaisePanelLater; }
 
@@ -45,15 +48,15 @@ void redrawOwedBar(bool onlyOnceActed)
 {
     if (game.betLevel(0) > game.bet[9] && betSliderPosition() <= game.bigBlind
         && (!onlyOnceActed || !game.toAct[9])) {
-        game.drawImage(728, 151, 326, 0);
-        game.drawImage(745, 2 * seatSpacing + 1, 391, 0);
+        game.drawImage(picture::kBetBar, 151, 326, 0);
+        game.drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
     }
 }
 
 void redrawBetPanel()
 {
     betPanelRepaintState = 77;
-    game.drawImage(770, 151, 176, 0);
+    game.drawImage(picture::kBetPanel, 151, 176, 0);
 }
 
 // The human waits to act: fold, check, call, or a raise that opens the panel.
@@ -76,7 +79,8 @@ void actionClick(TableClick c)
 
     if (street == 3) {
         if (entryState == kPreflopClicked) game.handState = kHandOver;
-        else if ((entryState == kStreetOpen || entryState == kStreetClicked) && humanDoneWithStreet()) game.handState = kHandOver;
+        else if ((entryState == kStreetOpen || entryState == kStreetClicked) && humanDoneWithStreet())
+            game.handState = kHandOver;
     }
     redrawOwedBar(false);
     betControlsLocked = 0;
@@ -179,7 +183,7 @@ void nextHandClick()
     if (game.stack[9] < 1) {
         game.eraseRect(175, 372, 151, 442);
         if (soundOn) playSound(Sound::Warning);
-        game.drawImage(740, 230, 250, 0);
+        game.drawImage(picture::kOutOfChips, 230, 250, 0);
         for (std::uint32_t ticks : {20u, 20u, 30u, 30u}) game.pause(ticks, kEndOfHandPause);
         game.eraseRect(230, 341, 20, 350);
         if (tournamentMode) {

@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int kNoPicture = 999;
-constexpr int kCentrePictures[] = {758, 759, 760, 762, 763, 767, 769, 770};
+constexpr int kCentrePictures[] = {
+    picture::kFlop,       picture::kTurn,      picture::kRiver,       picture::kEndOfHandButton,
+    picture::kCallButton, picture::kOptionsOk, picture::kCheckButton, picture::kBetPanel};
 
 bool isOneOf(int type, std::initializer_list<int> types)
 {
@@ -59,14 +61,16 @@ bool raiseDigitsStand(Game& g)
 // the picture is refused.
 bool passesTableScreen(Game& g, int& type, int& x, int& y)
 {
-    if ((type == 763 || type == 769) && panelStructure(g)) {
-        type = 770;
+    if ((type == picture::kCallButton || type == picture::kCheckButton) && panelStructure(g)) {
+        type = picture::kBetPanel;
         x = 151;
         y = 176;
     }
-    if (isOneOf(type, {728, 734, 751, 764}) && !betSliderShown()) return false;
-    if (type == 738 && tournamentMode) return false;
-    if (isOneOf(type, {728, 751, 764, 770}) &&
+    if (isOneOf(type, {picture::kBetBar, picture::kAmountBox, picture::kNoMoreRaises, picture::kBetBarNothingToCall}) &&
+        !betSliderShown())
+        return false;
+    if (type == picture::kStructureMarker && tournamentMode) return false;
+    if (isOneOf(type, {picture::kBetBar, picture::kNoMoreRaises, picture::kBetBarNothingToCall, picture::kBetPanel}) &&
         (g.outOfBetting[9] || betControlsLocked || g.structure == kLimit || g.stack[9] - g.bet[9] < 1))
         return false;
     if (isCardFace(type)) {
@@ -84,17 +88,19 @@ void moveIntoWindow(int type, int& x, int& y, int param)
     const int offX = layoutOffsetX, offY = layoutOffsetY, offLow = layoutOffsetLow;
     if (param / 10 == 3) {
         y += offLow;
-    } else if (isOneOf(type, {752, 734, 751})) {
+    } else if (isOneOf(type, {picture::kStartBackground, picture::kAmountBox, picture::kNoMoreRaises})) {
         x += offX;
         y += offY;
     } else if (type == picture::kChip && x == 150) {
         y += offY;
-    } else if ((type == 771 && x == 767) || (type == 731 && x == 747)) {
+    } else if ((type == picture::kSmallDigits && x == 767) || (type == picture::kStructureBox && x == 747)) {
         x += 2 * offX;
         y += offY;
     } else {
-        const bool middleBand = y > 150 && y < 370 && !isOneOf(type, {picture::kChip, 755, 778});
-        const bool rightControls = x > 730 && isOneOf(type, {110, 111, 765});
+        const bool middleBand =
+            y > 150 && y < 370 && !isOneOf(type, {picture::kChip, picture::kWinnerMark, picture::kHandNames});
+        const bool rightControls =
+            x > 730 && isOneOf(type, {picture::kSoundOnIcon, picture::kSoundOffIcon, picture::kGaugeFrame});
         if (middleBand || rightControls) {
             if (x > 400) x += 2 * offX;
             else if (x >= 100) x += offX;
@@ -104,10 +110,10 @@ void moveIntoWindow(int type, int& x, int& y, int param)
         } else if (y >= 339) {
             y += offLow;
         } else if (y >= 157) {
-            if (!(type == 755 || (type == 778 && y <= 200))) y += offY;
+            if (!(type == picture::kWinnerMark || (type == picture::kHandNames && y <= 200))) y += offY;
         }
     }
-    if (type == 110 || type == 111) {
+    if (type == picture::kSoundOnIcon || type == picture::kSoundOffIcon) {
         y -= offLow / 3;
         if (screenWidth() < 900) y -= 20;
     }
@@ -135,7 +141,7 @@ void followBetPanel(Game& g, int type)
     const int held = std::max(g.bet[9], g.lastBet[9]);
     const bool nothingToCall = street == 0 ? (level == g.bigBlind && held == g.bigBlind) : held >= level;
 
-    if (type == 770) {
+    if (type == picture::kBetPanel) {
         const RaiseRoom room = raiseRoom(g, 9, level, 0, 8);
         const int best = room.best;
         const int bb = g.bigBlind;
@@ -147,7 +153,7 @@ void followBetPanel(Game& g, int type)
             writeCaption(g, bb + ((best - bb) / 20) * 10, 285, 192);
             writeCaption(g, bb + (((best - bb) * 15) / 200) * 10, 335, 192);
         } else {
-            if (best == 0 || room.own < 1 || bb < 1) g.drawImage(751, 151, 190, 0);
+            if (best == 0 || room.own < 1 || bb < 1) g.drawImage(picture::kNoMoreRaises, 151, 190, 0);
             if (best > 0 && bb > 0) {
                 writeCaption(g, best, 160, 177);
                 writeCaption(g, best, 405, 177);
@@ -166,17 +172,17 @@ void followBetPanel(Game& g, int type)
             spriteFrame = 1;
             showBetSlider(layoutOffsetX + 193, layoutOffsetY + 178);
         }
-        g.drawImage(734, 337, 324, 0);
+        g.drawImage(picture::kAmountBox, 337, 324, 0);
         if (betSliderShown()) {
             const int position = betSliderPosition();
             writeBoxAmount(g, chosen ? pendingRaise : position < 50 ? bb : position);
         }
     }
-    if (panelStructure(g) && nothingToCall) g.drawImage(764, 151, 326, 0);
-    if (type == 770) {
+    if (panelStructure(g) && nothingToCall) g.drawImage(picture::kBetBarNothingToCall, 151, 326, 0);
+    if (type == picture::kBetPanel) {
         const bool capReached = g.raiseCap == 4 ? sumOf(g.raisesInStreet) >= 4
                                                 : g.raiseCap < 4 && g.raisesInStreet[9] >= g.raiseCap;
-        if (capReached) g.drawImage(751, 151, 190, 0);
+        if (capReached) g.drawImage(picture::kNoMoreRaises, 151, 190, 0);
     }
 }
 
@@ -184,7 +190,7 @@ void followBetPanel(Game& g, int type)
 
 void Game::drawImage(int type, int x, int y, int param)
 {
-    if (type == 7720 && !raiseDigitsStand(*this)) return;
+    if (type == picture::kRaiseDigits && !raiseDigitsStand(*this)) return;
 
     if (type != picture::kBackgroundTile && param / 10 != 4) {
         if (screenMode == 5) {
@@ -196,24 +202,24 @@ void Game::drawImage(int type, int x, int y, int param)
         }
     }
 
-    if (structure == kLimit && (type == 770 || type == 734)) return;
-    if (outOfBetting[9] && (type == 763 || type == 769)) return;
+    if (structure == kLimit && (type == picture::kBetPanel || type == picture::kAmountBox)) return;
+    if (outOfBetting[9] && (type == picture::kCallButton || type == picture::kCheckButton)) return;
 
     // The call button while there is something to call, else the check button.
-    if (type == 763 || type == 769) {
+    if (type == picture::kCallButton || type == picture::kCheckButton) {
         const bool betToCall = lastRaiseAmount != 0 && betMadeInStreet != 0;
-        type = betToCall || (street == 0 && bet[9] == 0) ? 763 : 769;
+        type = betToCall || (street == 0 && bet[9] == 0) ? picture::kCallButton : picture::kCheckButton;
     }
 
     if (std::find(std::begin(kCentrePictures), std::end(kCentrePictures), type) != std::end(kCentrePictures))
         centreImageShown = type;
-    if (type == 767) knp15UpperShown = 0;
-    if (type == 766 && y < 210) knp15UpperShown = 1;
-    if (type == 762) betControlsLocked = kBetControlsLocked;
+    if (type == picture::kOptionsOk) knp15UpperShown = 0;
+    if (type == picture::kLeftPlate && y < 210) knp15UpperShown = 1;
+    if (type == picture::kEndOfHandButton) betControlsLocked = kBetControlsLocked;
 
     // The panel's first drawing after it was erased repaints the whole table
     // once, which draws the panel again.
-    if (type == 770 && sumOf(raisesInStreet) > 1 && betPanelRepaintState != 77) {
+    if (type == picture::kBetPanel && sumOf(raisesInStreet) > 1 && betPanelRepaintState != 77) {
         betPanelRepaintState = 77;
         repaint();
         return;
@@ -221,11 +227,11 @@ void Game::drawImage(int type, int x, int y, int param)
 
     const char* file = imageFile(type, param, screenWidth());
     if (!file) return;
-    if (type == 738 && layoutOffsetX != 0) x -= 15;
-    if (type == 762) skipDelays = 1;
-    if (type == 776) x -= 3;
+    if (type == picture::kStructureMarker && layoutOffsetX != 0) x -= 15;
+    if (type == picture::kEndOfHandButton) skipDelays = 1;
+    if (type == picture::kActionLabels) x -= 3;
     // The panel offers the big blind until an amount has been chosen on it.
-    if (type == 770 && panelStructure(*this) && pendingRaise == 0) {
+    if (type == picture::kBetPanel && panelStructure(*this) && pendingRaise == 0) {
         (street <= 1 ? plannedBetEarly[9] : plannedBetLate[9]) = bigBlind;
         std::snprintf(seatAmountText[9], sizeof seatAmountText[9], "%d", bigBlind);
     }
@@ -247,5 +253,5 @@ void Game::drawImage(int type, int x, int y, int param)
         break;
     }
 
-    if (type == 728 || type == 770) followBetPanel(*this, type);
+    if (type == picture::kBetBar || type == picture::kBetPanel) followBetPanel(*this, type);
 }

@@ -20,9 +20,13 @@ struct CentreBox {
 };
 
 constexpr CentreBox kCentreBoxes[] = {
-    {758, 261, 433, 251, 334}, {759, 261, 433, 251, 334}, {760, 261, 433, 251, 334},
-    {762, 231, 405, 251, 334}, {763, 251, 419, 201, 359}, {769, 251, 419, 201, 359},
-    {770, 152, 450, 181, 380},
+    {picture::kFlop, 261, 433, 251, 334},
+    {picture::kTurn, 261, 433, 251, 334},
+    {picture::kRiver, 261, 433, 251, 334},
+    {picture::kEndOfHandButton, 231, 405, 251, 334},
+    {picture::kCallButton, 251, 419, 201, 359},
+    {picture::kCheckButton, 251, 419, 201, 359},
+    {picture::kBetPanel, 152, 450, 181, 380},
 };
 
 bool isSettlementBox(int top, int bottom)

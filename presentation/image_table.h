@@ -38,36 +38,58 @@ inline constexpr const char* cardFaceFiles[52] = {
     "card_hrq.bmp", "card_hrk.bmp", "card_hra.bmp",
 };
 
-// The pictures the code draws by name (card faces by their card code, the
-// back as kCardBack).
+// Every picture type by name, in type order (card faces by their card code,
+// the back as kCardBack).
 namespace picture {
-inline constexpr int kBetBar = 728;            // the bet bar over the raise panel
-inline constexpr int kWinnerPicture = 741;     // the human won the table
-inline constexpr int kOptionTile = 739;        // an options-screen choice box
-inline constexpr int kMinimumBetNotice = 743;  // the minimum-bet notice
-inline constexpr int kCharacterTile = 744;     // an options-screen character box
-inline constexpr int kLabelPlate = 745;        // the plate under a seat's action label
-inline constexpr int kMoneyBox = 746;          // the money box
-inline constexpr int kGaugeBar = 747;          // the speed gauge's bar
-inline constexpr int kChip = 748;              // one chip (by denomination, see chipFiles)
-inline constexpr int kPotCaption = 753;        // the pot's caption
-inline constexpr int kWinnerMark = 755;        // the winner's mark on a seat panel
-inline constexpr int kDealerButton = 756;      // the dealer button
-inline constexpr int kEndOfHandButton = 762;   // the end-of-hand button
-inline constexpr int kCallButton = 763;        // the call button
-inline constexpr int kGaugeFrame = 765;        // the speed gauge's frame
-inline constexpr int kLeftPlate = 766;         // the upper left-hand plate (the pot box)
-inline constexpr int kOptionsOk = 767;         // the options screen's OK button
-inline constexpr int kCheckButton = 769;       // the check button
-inline constexpr int kBetPanel = 770;          // the bet panel
-inline constexpr int kSmallDigits = 771;       // the small digits
-inline constexpr int kBetDigits = 772;         // the digits of a bet
-inline constexpr int kBigDigits = 773;         // the big digits
-inline constexpr int kActionLabels = 776;      // the action labels
-inline constexpr int kCharacterStrip = 777;    // the character pictures
-inline constexpr int kHandNames = 778;         // the hand names
-inline constexpr int kBackgroundTile = 779;    // the background tile
-inline constexpr int kRaiseDigits = 7720;      // the digits of a raise
+inline constexpr int kSoundOnIcon = 110;            // the sound-on icon
+inline constexpr int kSoundOffIcon = 111;           // the sound-off icon
+inline constexpr int kStartTwoSeats = 720;          // start screen: 2 seats highlighted
+inline constexpr int kStartSixSeats = 721;          // start screen: 6 seats
+inline constexpr int kStartEightSeats = 722;        // start screen: 8 seats
+inline constexpr int kStartTenSeats = 723;          // start screen: 10 seats
+inline constexpr int kStartNineSeats = 724;         // start screen: 9 seats
+inline constexpr int kStartTableSizes = 725;        // start screen: the table-size selector
+inline constexpr int kBetBar = 728;                 // lower bar of the bet panel
+inline constexpr int kStructureBox = 731;           // structure box on the right
+inline constexpr int kPlayerCount = 732;            // player-count picture
+inline constexpr int kAmountBox = 734;              // amount box of the bet panel
+inline constexpr int kStructureMarker = 738;        // structure marker
+inline constexpr int kOptionTile = 739;             // an options-screen choice box
+inline constexpr int kOutOfChips = 740;             // out-of-chips notice
+inline constexpr int kTournamentWon = 741;          // tournament-won notice
+inline constexpr int kMinimumBetNotice = 743;       // minimum-bet notice
+inline constexpr int kCharacterTile = 744;          // an options-screen character box
+inline constexpr int kLabelPlate = 745;             // plate under a seat's action label or panel name
+inline constexpr int kMoneyBox = 746;               // money display
+inline constexpr int kGaugeBar = 747;               // speed gauge bar
+inline constexpr int kChip = 748;                   // one chip (by denomination, see chipFiles)
+inline constexpr int kNoMoreRaises = 751;           // no-more-raises cover over the bet panel
+inline constexpr int kStartBackground = 752;        // start-screen background
+inline constexpr int kPotCaption = 753;             // pot caption
+inline constexpr int kToCallCaption = 754;          // amount-to-call caption
+inline constexpr int kWinnerMark = 755;             // winner mark
+inline constexpr int kDealerButton = 756;           // dealer button
+inline constexpr int kTransferNotice = 757;         // table-transfer notice
+inline constexpr int kFlop = 758;                   // street picture: the flop
+inline constexpr int kTurn = 759;                   // street picture: the turn
+inline constexpr int kRiver = 760;                  // street picture: the river
+inline constexpr int kEndOfHandButton = 762;        // end-of-hand button
+inline constexpr int kCallButton = 763;             // call button
+inline constexpr int kBetBarNothingToCall = 764;    // lower bar of the bet panel when there is nothing to call
+inline constexpr int kGaugeFrame = 765;             // speed-gauge frame
+inline constexpr int kLeftPlate = 766;              // left-hand plate, upper or lower
+inline constexpr int kOptionsOk = 767;              // the options screen's OK button
+inline constexpr int kClosingPicture = 768;         // closing picture
+inline constexpr int kCheckButton = 769;            // check button
+inline constexpr int kBetPanel = 770;               // bet panel of Pot Limit and No Limit
+inline constexpr int kSmallDigits = 771;            // digits 0..9
+inline constexpr int kBetDigits = 772;              // digits 0..9 of bets
+inline constexpr int kBigDigits = 773;              // big digits 0..9
+inline constexpr int kActionLabels = 776;           // action labels
+inline constexpr int kCharacterStrip = 777;         // character pictures
+inline constexpr int kHandNames = 778;              // hand names
+inline constexpr int kBackgroundTile = 779;         // the 50 x 50 background texture
+inline constexpr int kRaiseDigits = 7720;           // digits 0..9 of raise amounts
 }  // namespace picture
 
 // Type 748, one chip, by denomination index 0..5: 500, 200, 100, 50, 20, 10.
@@ -84,44 +106,44 @@ inline constexpr int kTileSize = 50;
 // Every other picture, in type order.
 inline constexpr ImageEntry imageFileTable[] = {
     {kCardBack, "card_shr.bmp", ImageKind::Whole, 0},
-    {110, "grobel.bmp", ImageKind::Whole, 0},
-    {111, "grobelof.bmp", ImageKind::Whole, 0},
-    {720, "ontb2.bmp", ImageKind::Whole, 0},
-    {721, "ontb6.bmp", ImageKind::Whole, 0},
-    {722, "ontb8.bmp", ImageKind::Whole, 0},
-    {723, "ontb10.bmp", ImageKind::Whole, 0},
-    {724, "ontb9.bmp", ImageKind::Whole, 0},
-    {725, "on_table.bmp", ImageKind::Whole, 0},
+    {picture::kSoundOnIcon, "grobel.bmp", ImageKind::Whole, 0},
+    {picture::kSoundOffIcon, "grobelof.bmp", ImageKind::Whole, 0},
+    {picture::kStartTwoSeats, "ontb2.bmp", ImageKind::Whole, 0},
+    {picture::kStartSixSeats, "ontb6.bmp", ImageKind::Whole, 0},
+    {picture::kStartEightSeats, "ontb8.bmp", ImageKind::Whole, 0},
+    {picture::kStartTenSeats, "ontb10.bmp", ImageKind::Whole, 0},
+    {picture::kStartNineSeats, "ontb9.bmp", ImageKind::Whole, 0},
+    {picture::kStartTableSizes, "on_table.bmp", ImageKind::Whole, 0},
     {picture::kBetBar, "bet44.bmp", ImageKind::Whole, 0},
-    {731, "enim.bmp", ImageKind::Whole, 0},
-    {732, "nm_pl.bmp", ImageKind::Whole, 0},
-    {734, "bet3__.bmp", ImageKind::Whole, 0},
-    {738, "mirror1.bmp", ImageKind::Whole, 0},
-    {739, "alumtr1.bmp", ImageKind::Whole, 0},
-    {740, "sorry.bmp", ImageKind::Whole, 0},
-    {picture::kWinnerPicture, "winnr.bmp", ImageKind::Whole, 0},
+    {picture::kStructureBox, "enim.bmp", ImageKind::Whole, 0},
+    {picture::kPlayerCount, "nm_pl.bmp", ImageKind::Whole, 0},
+    {picture::kAmountBox, "bet3__.bmp", ImageKind::Whole, 0},
+    {picture::kStructureMarker, "mirror1.bmp", ImageKind::Whole, 0},
+    {picture::kOptionTile, "alumtr1.bmp", ImageKind::Whole, 0},
+    {picture::kOutOfChips, "sorry.bmp", ImageKind::Whole, 0},
+    {picture::kTournamentWon, "winnr.bmp", ImageKind::Whole, 0},
     {picture::kMinimumBetNotice, "min_bet1.bmp", ImageKind::Whole, 0},
-    {744, "alum.bmp", ImageKind::Whole, 0},
+    {picture::kCharacterTile, "alum.bmp", ImageKind::Whole, 0},
     {picture::kLabelPlate, "alm.bmp", ImageKind::Whole, 0},
     {picture::kMoneyBox, "alum_tr1.bmp", ImageKind::Whole, 0},
     {picture::kGaugeBar, "lin.bmp", ImageKind::Gauge, 0},
-    {751, "nomrrs.bmp", ImageKind::Whole, 0},
-    {752, "zstv8.bmp", ImageKind::Whole, 0},
+    {picture::kNoMoreRaises, "nomrrs.bmp", ImageKind::Whole, 0},
+    {picture::kStartBackground, "zstv8.bmp", ImageKind::Whole, 0},
     {picture::kPotCaption, "pot.bmp", ImageKind::Whole, 0},
-    {754, "amoun.bmp", ImageKind::Whole, 0},
+    {picture::kToCallCaption, "amoun.bmp", ImageKind::Whole, 0},
     {picture::kWinnerMark, "winner.bmp", ImageKind::Whole, 0},
     {picture::kDealerButton, "f_hand2.bmp", ImageKind::Whole, 0},
-    {757, "b1_.bmp", ImageKind::Whole, 0},
-    {758, "flop.bmp", ImageKind::Whole, 0},
-    {759, "turn.bmp", ImageKind::Whole, 0},
-    {760, "river.bmp", ImageKind::Whole, 0},
+    {picture::kTransferNotice, "b1_.bmp", ImageKind::Whole, 0},
+    {picture::kFlop, "flop.bmp", ImageKind::Whole, 0},
+    {picture::kTurn, "turn.bmp", ImageKind::Whole, 0},
+    {picture::kRiver, "river.bmp", ImageKind::Whole, 0},
     {picture::kEndOfHandButton, "kn11a.bmp", ImageKind::Whole, 0},
     {picture::kCallButton, "knp362.bmp", ImageKind::Whole, 0},
-    {764, "bet_2.bmp", ImageKind::Whole, 0},
+    {picture::kBetBarNothingToCall, "bet_2.bmp", ImageKind::Whole, 0},
     {picture::kGaugeFrame, "knp38.bmp", ImageKind::Whole, 0},
     {picture::kLeftPlate, "knp15.bmp", ImageKind::Whole, 0},
-    {767, "knp12.bmp", ImageKind::Whole, 0},
-    {768, "knp11e.bmp", ImageKind::Whole, 0},
+    {picture::kOptionsOk, "knp12.bmp", ImageKind::Whole, 0},
+    {picture::kClosingPicture, "knp11e.bmp", ImageKind::Whole, 0},
     {picture::kCheckButton, "knp361.bmp", ImageKind::Whole, 0},
     {picture::kBetPanel, "bet4_.bmp", ImageKind::Whole, 0},
     {picture::kSmallDigits, "digits.bmp", ImageKind::Strip, 6},

@@ -38,10 +38,10 @@ int moneyIndent(int amount)
 
 void drawPlayerCountColumn(Game& g, int seat)
 {
-    if (g.playersInHand > 2) g.drawImage(732, 733, 270 - 10 * g.playersInHand, 0);
+    if (g.playersInHand > 2) g.drawImage(picture::kPlayerCount, 733, 270 - 10 * g.playersInHand, 0);
     if (seat < 9 && 10 - seat < g.playersInHand) {
         const int y = 35 * seat + (screenWidth() > 899 ? 90 : 20);
-        g.drawImage(731, 747, y, 0);
+        g.drawImage(picture::kStructureBox, 747, y, 0);
         g.drawNumber(10 - seat, picture::kSmallDigits, 767, y + 9, 7);
     }
 }
@@ -75,7 +75,7 @@ void drawTransferNotices(Game& g)
         const std::string name = k >= 0 ? g.tournamentNameText[k] : "";
         const int x = columnX[i];
         const int y = inTopRow(i) ? 66 : 450;
-        g.drawImage(757, x - 4, y - 16, 0);
+        g.drawImage(picture::kTransferNotice, x - 4, y - 16, 0);
         g.drawText(x, y - 12, ("                    Player " + name).c_str(), 1, -5, 1);
         g.drawText(x, y - 3,
                    g.transferMark[i] == 2 ? "      is transfering to other table"
@@ -124,15 +124,16 @@ void Game::drawTableMoney(int)
         const int y = inTopRow(i) ? 0 : (screenWidth() > 999 ? 508 : 498);
         drawImage(picture::kMoneyBox, x + 110, y, 0);
         const int behind = stack[i] - bet[i];
-        if (behindShown(*this, i, behind)) drawNumber(behind, picture::kSmallDigits, x + 110 + moneyIndent(behind), y + 9, 7);
+        if (behindShown(*this, i, behind))
+            drawNumber(behind, picture::kSmallDigits, x + 110 + moneyIndent(behind), y + 9, 7);
         else applyShortStackAllIn(*this, i, behind);
     }
 
     if ((betsNow > 0 || handState == kHandOver) && betsShown > pot) pot = betsShown;
 
     if (!knp15UpperShown) {
-        drawImage(766, 0, 178, 0);
-        drawImage(753, 56, 200, 0);
+        drawImage(picture::kLeftPlate, 0, 178, 0);
+        drawImage(picture::kPotCaption, 56, 200, 0);
     }
     drawNumber(pot, picture::kBigDigits, bigAmountX(pot), 220, 10);
 
@@ -140,16 +141,17 @@ void Game::drawTableMoney(int)
     // Once the hand is over nothing is owed, though the last bets still
     // make a level above the human's cleared bet.
     if (bet[9] < level && !outOfBetting[9] && handState != kHandOver) {
-        drawImage(766, 0, 264, 0);
-        drawImage(754, 52, 285, 0);
+        drawImage(picture::kLeftPlate, 0, 264, 0);
+        drawImage(picture::kToCallCaption, 52, 285, 0);
         drawNumber(level - bet[9], picture::kBigDigits, bigAmountX(level - bet[9]), 308, 10);
     } else {
         eraseRect(263, 344, 0, 149);
     }
 
-    const bool humanMayAct = handState != 2 && handState != kHandOver && handState != kRaisePanelPreflop && handState != kRaisePanelLater;
+    const bool humanMayAct =
+        handState != 2 && handState != kHandOver && handState != kRaisePanelPreflop && handState != kRaisePanelLater;
     if (humanMayAct && !outOfBetting[9]) {
-        drawImage(bet[9] < level ? 763 : 769, 250, 200, 0);
+        drawImage(bet[9] < level ? picture::kCallButton : picture::kCheckButton, 250, 200, 0);
         if (countBetsMode) {
             if (structure == kLimit) {
                 drawText(235, 185, "Small Blind             Big Blind        ", 7, -5, 2);
@@ -165,13 +167,15 @@ void Game::drawTableMoney(int)
     }
 
     if (handState == kHandOver) {
-        if (optionsSection != 1 && centreImageShown != 762) drawImage(762, 151, 176, 0);
+        if (optionsSection != 1 && centreImageShown != picture::kEndOfHandButton)
+            drawImage(picture::kEndOfHandButton, 151, 176, 0);
         drawWinnings();
         if (tournamentMode) drawTransferNotices(*this);
     }
 
-    if ((handState == kRaisePanelPreflop || handState == kRaisePanelLater) && structure != kLimit && !betSliderShown()) drawImage(770, 151, 176, 0);
+    if ((handState == kRaisePanelPreflop || handState == kRaisePanelLater) && structure != kLimit && !betSliderShown())
+        drawImage(picture::kBetPanel, 151, 176, 0);
 
-    drawImage(738, layoutOffsetX != 0 ? 634 : 623, 178, 0);
+    drawImage(picture::kStructureMarker, layoutOffsetX != 0 ? 634 : 623, 178, 0);
     if (!tournamentMode) drawStructureFrame(*this);
 }

@@ -54,7 +54,7 @@ void speedDown()
 
 void drawSoundIcon()
 {
-    const int type = soundOn ? 110 : 111;
+    const int type = soundOn ? picture::kSoundOnIcon : picture::kSoundOffIcon;
     if (screenWidth() < 900) game.drawImage(type, 695, 361, 0);
     else game.drawImage(type, 755, 381, 0);
 }

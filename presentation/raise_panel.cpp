@@ -79,7 +79,7 @@ void drawAnswerButton(Game& g)
     const int level = g.betLevel(0);
     for (int s = 0; s < 9; ++s)
         if (g.action[s] >= 10 || (hasAllIn(g, s) && g.outOfBetting[s] && level > g.bet[9])) call = true;
-    g.drawImage(call ? 763 : 769, 250, 200, 0);
+    g.drawImage(call ? picture::kCallButton : picture::kCheckButton, 250, 200, 0);
 }
 
 int chipButtonAmount(int x, int p)
@@ -189,21 +189,21 @@ int Game::raisePanelClick(int state, int x, int p)
             writeLabelWord(*this, rise);
             lastActorSeat = 9;
 
-            drawImage(745, s2 + 1, 391, 0);
-            drawImage(734, 337, 324, 0);
+            drawImage(picture::kLabelPlate, s2 + 1, 391, 0);
+            drawImage(picture::kAmountBox, 337, 324, 0);
             std::snprintf(seatAmountText[9], sizeof seatAmountText[9], "%d", pendingRaise);
             writtenAmount = pendingRaise;
             betMadeInStreet = 1;
 
             if (pendingRaise >= bb) {
                 labelSeat = 9;
-                drawNumber(rise ? 1 : 0, 776, pendingRaise > 9999 ? s2 + 9 : s2 + 13, 394, 0);
+                drawNumber(rise ? 1 : 0, picture::kActionLabels, pendingRaise > 9999 ? s2 + 9 : s2 + 13, 394, 0);
                 if (betSliderShown()) {
                     const int digitsX = pendingRaise > 99999 ? s2 + 45
                                         : pendingRaise > 9999 ? s2 + 48
                                         : pendingRaise > 999  ? s2 + 50
                                                               : s2 + 52;
-                    drawNumber(pendingRaise, rise ? 7720 : 772, digitsX, 394, 7);
+                    drawNumber(pendingRaise, rise ? picture::kRaiseDigits : picture::kBetDigits, digitsX, 394, 7);
                     writeAmountBoxValue(pendingRaise);
                 }
             }
@@ -223,7 +223,7 @@ int Game::raisePanelClick(int state, int x, int p)
         lastActorSeat = 9;
         betMadeInStreet = 1;
         playBetSound(5);
-        drawImage(734, 337, 324, 0);
+        drawImage(picture::kAmountBox, 337, 324, 0);
     }
 
     // Limit: the fixed raise goes straight on as an OK click.
@@ -271,9 +271,9 @@ int Game::raisePanelClick(int state, int x, int p)
                     if (someCalled) endPreflop();
                     else endStreet();
                 } else {
-                    drawImage(763, 250, 200, 0);
+                    drawImage(picture::kCallButton, 250, 200, 0);
                 }
-                drawImage(728, 151, 326, 0);
+                drawImage(picture::kBetBar, 151, 326, 0);
             } else {
                 drawAnswerButton(*this);
                 pendingRaise = 0;
@@ -304,10 +304,10 @@ int Game::raisePanelClick(int state, int x, int p)
                 if (!someComputerBetOrRaised(*this) && !humanOwesChips(*this)) {
                     endStreet();
                 } else {
-                    drawImage(763, 250, 200, 0);
+                    drawImage(picture::kCallButton, 250, 200, 0);
                     handState = kStreetClicked;
                 }
-                drawImage(728, 151, 326, 0);
+                drawImage(picture::kBetBar, 151, 326, 0);
             }
             pendingRaise = 0;
             moveBetSliderQuietly(betSliderMinimum());

@@ -89,30 +89,32 @@ void drawActionLabel(Game& g, int seat)
     const bool entered = g.seatEnteredPot[seat] != 0;
     const bool allInByBet = !g.handOver && (entered ? g.lastBet[seat] >= g.stack[seat] : g.lastBet[seat] > g.stack[seat]);
     if (allInByBet || hasAllInRecord(g, seat)) {
-        g.drawNumber(6, 776, c + 24, y, 0);
+        g.drawNumber(6, picture::kActionLabels, c + 24, y, 0);
         return;
     }
     const int amount = seat == 9 ? humanLabelAmount(g) : amountTextValue(g.seatAmountText[seat]);
     const int labelX = amount >= 100000 ? c + 11 : c + 16;
     switch (g.action[seat]) {
-    case 0: g.drawNumber(4, 776, c + 26, y, 0); break;
-    case 1: g.drawNumber(3, 776, c + 24, y, 0); break;
-    case 5: g.drawNumber(2, 776, c + 24, y, 0); break;
+    case 0: g.drawNumber(4, picture::kActionLabels, c + 26, y, 0); break;
+    case 1: g.drawNumber(3, picture::kActionLabels, c + 24, y, 0); break;
+    case 5: g.drawNumber(2, picture::kActionLabels, c + 24, y, 0); break;
     case 10:
         if (street == 0 && seat == g.firstSeat % 10 && g.bet[seat] == bb / 2) {
-            g.drawNumber(5, 776, c + 26, y, 0);
+            g.drawNumber(5, picture::kActionLabels, c + 26, y, 0);
         } else {
             g.labelSeat = seat;
-            if (amount > 0) g.drawNumber(0, 776, labelX, y, 0);
-            g.drawNumber(amount, 772, c + betDigitsX(amount), y, 7);
+            if (amount > 0) g.drawNumber(0, picture::kActionLabels, labelX, y, 0);
+            g.drawNumber(amount, picture::kBetDigits, c + betDigitsX(amount), y, 7);
         }
         break;
     case 20: {
         g.labelSeat = seat;
         const bool blindBet = street == 0 && g.bet[seat] == bb;
-        if (blindBet && g.playersInHand > 2 && seat == bigBlindSeat(g)) g.drawNumber(5, 776, c + 26, y, 0);
-        else if (amount > 0) g.drawNumber(1, 776, labelX, y, 0);
-        if (!(blindBet && g.playersInHand != 2)) g.drawNumber(amount, 7720, c + raiseDigitsX(amount), y, 7);
+        if (blindBet && g.playersInHand > 2 && seat == bigBlindSeat(g))
+            g.drawNumber(5, picture::kActionLabels, c + 26, y, 0);
+        else if (amount > 0) g.drawNumber(1, picture::kActionLabels, labelX, y, 0);
+        if (!(blindBet && g.playersInHand != 2))
+            g.drawNumber(amount, picture::kRaiseDigits, c + raiseDigitsX(amount), y, 7);
         break;
     }
     default: break;
@@ -149,7 +151,7 @@ void Game::repaint()
     }
 
     eraseRect(0, 581, 0, 796);
-    if (toAct[9]) drawImage(770, 151, 176, 0);
+    if (toAct[9]) drawImage(picture::kBetPanel, 151, 176, 0);
     if (street != 0 && handState == kHandOver) {
         flowMode = 9;
         settleHand();
@@ -171,8 +173,8 @@ void Game::drawTable()
     const bool handEnded = handState == kHandOver;
     const bool dealSounds = dealDrawn && lone < 0 && !handEnded;
 
-    drawImage(765, 741, 377, 0);
-    drawImage(747, 0, 0, 0);
+    drawImage(picture::kGaugeFrame, 741, 377, 0);
+    drawImage(picture::kGaugeBar, 0, 0, 0);
     drawSoundIcon();
 
     for (int seat = 0; seat < 10; ++seat) {

@@ -124,7 +124,8 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
     if (!redraw) raisesAtLastBet[seat] = n;
 
     if (!outOfBetting[9] && !hasAllInRecord(*this, 9)) {
-        if ((raiseCap == 4 && n > 3) || (raiseCap < 4 && raisesInStreet[9] >= raiseCap)) drawImage(751, 151, 190, 0);
+        if ((raiseCap == 4 && n > 3) || (raiseCap < 4 && raisesInStreet[9] >= raiseCap))
+            drawImage(picture::kNoMoreRaises, 151, 190, 0);
     }
 
     n = std::min(n, 10);
@@ -187,7 +188,8 @@ void Game::drawWinnings()
         std::snprintf(textBuf, sizeof textBuf, "$%d", won);
         if (largeLayout())
             drawChipPile(wx - 50, top ? wy + 31 : wy - 99, won, {18, top ? 40 : 30, 23});
-        if (top) drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 13, 0);
+        if (top)
+            drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 13, 0);
         else drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 3, 0);
         drawText(wx - 54, top ? wy - 57 : wy + 44, textBuf, 14, -6, 1);
     }

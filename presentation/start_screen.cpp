@@ -29,7 +29,9 @@ struct SizeHighlight {
 
 // The highlight drawn over the table-size strip for each size it offers.
 constexpr SizeHighlight kSizeHighlights[] = {
-    {2, 720, 105, 28}, {6, 721, 222, 31}, {8, 722, 339, 29}, {9, 724, 457, 29}, {10, 723, 577, 28},
+    {2, picture::kStartTwoSeats, 105, 28},   {6, picture::kStartSixSeats, 222, 31},
+    {8, picture::kStartEightSeats, 339, 29}, {9, picture::kStartNineSeats, 457, 29},
+    {10, picture::kStartTenSeats, 577, 28},
 };
 
 struct SizeChoice {
@@ -46,7 +48,7 @@ bool wideScreen() { return screenWidth() >= 1000; }
 
 void drawSizeSelector()
 {
-    game.drawImage(725, 102, 2, 0);
+    game.drawImage(picture::kStartTableSizes, 102, 2, 0);
     for (const SizeHighlight& h : kSizeHighlights)
         if (h.players == playersAtTable) game.drawImage(h.image, h.x, h.y, 0);
 }
@@ -181,7 +183,7 @@ void Game::drawStartScreen()
     }
 
     eraseRect(0, 581, 0, 796);
-    drawImage(752, 152, 54, 0);
+    drawImage(picture::kStartBackground, 152, 54, 0);
     if (wideScreen()) drawSizeSelector();
 
     Form1->setColour(platform::colours::green);
@@ -211,7 +213,7 @@ void startScreenClick(int x, int y)
         return;
     }
     if (wideScreen() && within(x, 111, 759) && within(y, 26, 54)) {
-        game.drawImage(725, 102, 2, 0);
+        game.drawImage(picture::kStartTableSizes, 102, 2, 0);
         for (const SizeChoice& c : kSizeChoices)
             if (x <= c.lastX) {
                 playersAtTable = c.players;

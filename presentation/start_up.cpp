@@ -110,7 +110,7 @@ void TForm1::shutDown()
         if (gameStarted == 1) {
             const std::string fileName = autosaveFileName(playerName);
             game.eraseRect(0, 595, 0, 796);
-            game.drawImage(768, 282, 230, 0);
+            game.drawImage(picture::kClosingPicture, 282, 230, 0);
             game.pause(28, 10);
             if (!isGuestName(playerName)) {
                 game.pause(28, 10);

@@ -11,8 +11,15 @@
 
 namespace {
 
-bool isLabelStrip(int type) { return type == 776 || type == 777 || type == 778; }
-bool isDigitStrip(int type) { return type == 771 || type == 772 || type == 773 || type == 7720; }
+bool isLabelStrip(int type)
+{
+    return type == picture::kActionLabels || type == picture::kCharacterStrip || type == picture::kHandNames;
+}
+bool isDigitStrip(int type)
+{
+    return type == picture::kSmallDigits || type == picture::kBetDigits || type == picture::kBigDigits ||
+           type == picture::kRaiseDigits;
+}
 
 constexpr int kAllInCell = 6;
 constexpr const char* kSuitLetters[4] = {"s", "c", "d", "h"};
@@ -22,7 +29,7 @@ constexpr const char* kRankTexts[13] = {"2", "3", "4", "5", "6", "7", "8", "9", 
 
 void Game::drawNumber(int value, int type, int x, int y, int step)
 {
-    if (type == 776 && value == kAllInCell) allInHappened = 1;
+    if (type == picture::kActionLabels && value == kAllInCell) allInHappened = 1;
     if (isLabelStrip(type)) {
         spriteFrame = value;
         drawImage(type, x, y, 0);

@@ -9,6 +9,7 @@
 #include "engine/globals.h"
 #include "presentation/table_layout.h"
 #include "tournament/table_balancing.h"
+#include "tournament/table_seats.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_seats.h"
 
@@ -53,19 +54,6 @@ void seatAtLiveTable(Game& g, int live, int chips)
     g.bet[live] = 0;
     g.raisesFaced[live] = 0;
     std::snprintf(g.seatAmountText[live], sizeof g.seatAmountText[live], "_");
-}
-
-void clearLiveSeat(Game& g, int live)
-{
-    g.seatEmpty[live] = 1;
-    g.opponentInUse[live] = 0;
-    g.toAct[live] = 0;
-    g.bet[live] = 0;
-    g.outOfBetting[live] = 1;
-    g.action[live] = 0;
-    g.raisesFaced[live] = 0;
-    g.stack[live] = 0;
-    g.transferMark[live] = 2;
 }
 
 void waitNotice(Game& g)
@@ -127,7 +115,8 @@ void Game::transferPlayer(int from, int to)
     } else if (from == 0) {
         const int live = liveSeatOf(source);
         if (live < 0) return;
-        clearLiveSeat(*this, live);
+        clearHumanTableSeat(*this, source);
+        transferMark[live] = 2;
         seatNotice(*this, live, name, "        is transferring to other table");
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
 #include "presentation/table_screen.h"
-#include "tournament/tournament_end.h"
 
 namespace {
 
@@ -260,7 +259,7 @@ void showWinnerPicture(Game& g)
 {
     betting::playSound("st2.wav", 1);
     g.eraseRect(230, 340, 230, 430);
-    g.drawImage(picture::kWinnerPicture, 230, 250, 0);
+    g.drawImage(picture::kTournamentWon, 230, 250, 0);
     for (int k = 0; k < 4; ++k) g.pause(30, kEndOfHandPause);
     g.eraseRect(230, 340, 230, 430);
 }
@@ -330,7 +329,8 @@ void Game::settleHand()
         if (seatAble(*this, s)) ++able;
     }
 
-    if (!settledBefore && centreImageShown != picture::kEndOfHandButton) drawImage(picture::kEndOfHandButton, 151, 176, 0);
+    if (!settledBefore && centreImageShown != picture::kEndOfHandButton)
+        drawImage(picture::kEndOfHandButton, 151, 176, 0);
     if (tournamentMode && !settledBefore) advanceTournament(able);
 
     handOver = 1;
@@ -351,8 +351,8 @@ void Game::settleHand()
     betting::playSound("st2.wav", 0);
     // In a tournament the shoot-out stage end and the newcomers to the human's
     // table come first; the win counts every entrant, not just this table.
-    const bool won = tournamentMode ? finishTournamentHand(*this) : humanWonTable(*this);
+    const bool won = tournamentMode ? finishTournamentHand() : humanWonTable(*this);
     if (!won) return;
     showWinnerPicture(*this);
-    if (tournamentMode) endWonTournament();
+    if (tournamentMode) endTournament("Quorvel Texas Holdem");
 }

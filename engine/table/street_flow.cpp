@@ -8,11 +8,10 @@
 #include "engine/table/betting_feedback.h"
 #include "engine/table/seat_state.h"
 #include "presentation/table_screen.h"
-#include "presentation/window_state.h"
 
 namespace {
 
-constexpr int kStreetPicture[] = {0, 758, 759, 760};  // flop, turn, river
+constexpr int kStreetPicture[] = {0, picture::kFlop, picture::kTurn, picture::kRiver};  // flop, turn, river
 
 bool wideLayout() { return layoutOffsetX != 0; }
 
@@ -127,7 +126,7 @@ int seatsStillBetting(const Game& g)
 void showEndOfHand(Game& g)
 {
     // A tournament that this hand ended has put the start screen in place.
-    if (startScreenShown == 1) return;
+    if (tableScreenIdle) return;
     g.drawImage(picture::kEndOfHandButton, 151, 176, 0);
     g.drawWinnings();
 }
@@ -196,7 +195,7 @@ void Game::endStreet()
         handState = kHandOver;
         toAct[9] = 0;
         settleHand();
-        if (startScreenShown != 1) drawTableMoney(0);
+        if (!tableScreenIdle) drawTableMoney(0);
         showEndOfHand(*this);
         return;
     }
@@ -208,7 +207,8 @@ void Game::endStreet()
         handState = kHandOver;
         street = 3;
         settleHand();
-        if (optionsSection < 2 && centreImageShown != picture::kEndOfHandButton && handState == kHandOver) showEndOfHand(*this);
+        if (optionsSection < 2 && centreImageShown != picture::kEndOfHandButton && handState == kHandOver)
+            showEndOfHand(*this);
         return;
     }
 

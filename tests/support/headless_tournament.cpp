@@ -8,6 +8,7 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/click_dispatcher.h"
+#include "presentation/later_screens.h"
 #include "presentation/start_up.h"
 #include "presentation/window_state.h"
 #include "tournament/table_zero.h"
@@ -106,9 +107,33 @@ Tournament::Before Tournament::snapshot() const
     return b;
 }
 
+// The live table's hand in short: the continue click's reset and blind
+// level, then chips from one player to another, and the settlement's step.
+void Tournament::playQuickHand()
+{
+    for (int s = 0; s < 9; ++s) {
+        game.transferMark[s] = 0;
+        if (!game.seatEmpty[s] && game.stack[s] < game.bigBlind) game.seatEmpty[s] = 1;
+    }
+    applyTournamentBlindLevel();
+    int seated[10], n = 0;
+    for (int s = 0; s < 10; ++s)
+        if (!game.seatEmpty[s] && game.stack[s] > 0) seated[n++] = s;
+    if (n >= 2) {
+        const int loser = seated[random(n)];
+        int winner = seated[random(n - 1)];
+        if (winner == loser) winner = seated[n - 1];
+        const int amount = random(game.stack[loser] + 1);
+        game.stack[loser] -= amount;
+        game.stack[winner] += amount;
+    }
+    game.advanceTournament(ableLiveSeats());
+}
+
 bool Tournament::playHand()
 {
-    if (hands_ > 0) {
+    const bool quick = config_.quickLiveHands;
+    if (hands_ > 0 || quick) {
         // The click plays the whole hand when the human cannot act (all-in
         // for his blind), so the chips are counted before it: the computer
         // players short of the big blind leave the table at its reset.
@@ -116,9 +141,10 @@ bool Tournament::playHand()
         for (int s = 0; s < 9; ++s)
             if (!game.seatEmpty[s] && game.stack[s] < game.bigBlind) before_.liveChips -= game.stack[s];
         passSeconds(config_.secondsPerHand);
-        nextHandClick();
+        if (quick) playQuickHand();
+        else nextHandClick();
     }
-    const bool ended = human_.playOut();
+    const bool ended = quick || human_.playOut();
     ++hands_;
     lastError_.clear();
     if (!ended) lastError_ = "the hand did not end; ";

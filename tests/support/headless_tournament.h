@@ -21,6 +21,11 @@ struct TournamentConfig {
     int tactic = 4;          // the opponents' tactic slider
     int screenWidth = 1280;  // below 899 the live table seats 8 and 6 differently
     int secondsPerHand = 40; // the blind clock's pace
+    // Quick hands: the live hand is stood in for by one player of the live
+    // table paying another a random part of his chips, so that thousands of
+    // tournament steps cost little; the continue click's part (the short
+    // stacks leaving, the blind level) is done as the game does it.
+    bool quickLiveHands = false;
 
     std::string describe() const;
 };
@@ -72,6 +77,7 @@ private:
         int stageClock = 0;                  // when the blind clock last started
     };
     Before snapshot() const;
+    void playQuickHand();
     std::string check();
     std::string checkStageEnd();
     std::string checkEnd();
