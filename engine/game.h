@@ -291,6 +291,11 @@ public:
     void startTournament();
     void advanceTournament(int count);
     void transferPlayer(int from, int to);
+    // After the step of a settled hand: the shoot-out stage end and the
+    // players that come over to the human's table; whether he has won.
+    bool finishTournamentHand();
+    // Back to the start screen, the window captioned for the end.
+    void endTournament(const char* caption);
 };
 
 // The single global engine object.

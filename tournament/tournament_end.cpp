@@ -63,17 +63,17 @@ bool humanWonTournament(const Game& g)
     return true;
 }
 
-bool finishTournamentHand(Game& g)
+bool Game::finishTournamentHand()
 {
-    if (g.tournamentKind == kShootout) {
-        if (!humanWonTable(g)) return false;
-        return !endShootoutStage(g);
+    if (tournamentKind == kShootout) {
+        if (!humanWonTable(*this)) return false;
+        return !endShootoutStage(*this);
     }
-    fillHumanTable(g);
-    return humanWonTournament(g);
+    fillHumanTable(*this);
+    return humanWonTournament(*this);
 }
 
-void endTournament(const char* caption)
+void Game::endTournament(const char* caption)
 {
     tournamentMode = 0;
     playersAtTable = 9;
@@ -85,7 +85,7 @@ void endTournament(const char* caption)
     parkBetSlider();
     suppressReopen = 0;
 
-    game.eraseRect(0, 595, 0, 796);
+    eraseRect(0, 595, 0, 796);
     tableScreenIdle = 1;
 
     layoutOffsetLow = layoutOffsetY = layoutOffsetX = 0;
@@ -101,20 +101,18 @@ void endTournament(const char* caption)
     gameStarted = 0;
 
     spriteFrame = 11;
-    game.eraseRect(0, 595, 0, 796);
+    eraseRect(0, 595, 0, 796);
     spriteFrame = 1;
 
-    if (Form1) game.drawStartScreen();
+    if (Form1) drawStartScreen();
     else startScreenShown = 1;
 
     gameSpeed = 0;
     for (int s = 0; s < 10; ++s) {
-        game.action[s] = -1;
-        game.toAct[s] = 0;
-        game.opponentInUse[s] = 1;
+        action[s] = -1;
+        toAct[s] = 0;
+        opponentInUse[s] = 1;
     }
 }
 
-void endWonTournament() { endTournament("Quorvel Texas Holdem"); }
-
-void endLostTournament() { endTournament("Quorvel Zintara"); }
+void endLostTournament() { game.endTournament("Quorvel Zintara"); }

@@ -6,9 +6,9 @@ class Game;
 // the end of a shoot-out stage, the newcomers that keep the human from
 // playing alone, and the two ends of a tournament.
 
-// After a settled tournament hand (the step has run). Returns whether the
-// human has won the tournament; the caller shows the win and then ends it.
-bool finishTournamentHand(Game& g);
+// Game::finishTournamentHand runs after a settled tournament hand (the step
+// has run) and returns whether the human has won the tournament; the
+// settlement then shows the win and ends it with Game::endTournament.
 
 // The human has won his shoot-out table: every other table's chip leader
 // goes on with fresh chips, seated at fewer tables. Returns whether any other
@@ -25,6 +25,3 @@ void fillHumanTable(Game& g);
 // below it leave at the next hand).
 bool humanWonTournament(const Game& g);
 
-// Back to the start screen with the window caption of the end, won or lost.
-void endTournament(const char* caption);
-void endWonTournament();

@@ -11,7 +11,6 @@
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
 #include "presentation/table_screen.h"
-#include "tournament/tournament_end.h"
 
 namespace {
 
@@ -352,8 +351,8 @@ void Game::settleHand()
     betting::playSound("st2.wav", 0);
     // In a tournament the shoot-out stage end and the newcomers to the human's
     // table come first; the win counts every entrant, not just this table.
-    const bool won = tournamentMode ? finishTournamentHand(*this) : humanWonTable(*this);
+    const bool won = tournamentMode ? finishTournamentHand() : humanWonTable(*this);
     if (!won) return;
     showWinnerPicture(*this);
-    if (tournamentMode) endWonTournament();
+    if (tournamentMode) endTournament("Quorvel Texas Holdem");
 }

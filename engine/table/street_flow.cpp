@@ -8,7 +8,6 @@
 #include "engine/table/betting_feedback.h"
 #include "engine/table/seat_state.h"
 #include "presentation/table_screen.h"
-#include "presentation/window_state.h"
 
 namespace {
 
@@ -127,7 +126,7 @@ int seatsStillBetting(const Game& g)
 void showEndOfHand(Game& g)
 {
     // A tournament that this hand ended has put the start screen in place.
-    if (startScreenShown == 1) return;
+    if (tableScreenIdle) return;
     g.drawImage(picture::kEndOfHandButton, 151, 176, 0);
     g.drawWinnings();
 }
@@ -196,7 +195,7 @@ void Game::endStreet()
         handState = kHandOver;
         toAct[9] = 0;
         settleHand();
-        if (startScreenShown != 1) drawTableMoney(0);
+        if (!tableScreenIdle) drawTableMoney(0);
         showEndOfHand(*this);
         return;
     }
