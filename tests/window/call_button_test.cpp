@@ -6,6 +6,7 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/window_state.h"
+#include "support/screen_log.h"
 #include "window_session.h"
 
 using namespace buttons;
@@ -23,14 +24,14 @@ std::string lastAnswerButton()
     return last;
 }
 
-// The action label cell drawn last on the human's plate (2 call, 3 check).
+// The action label drawn last on the human's plate (2 call, 3 check), even
+// when a new street has emptied the plate since.
 int lastHumanLabelCell()
 {
     int cell = -1;
-    for (const platform::LogEntry& e : platform::hooks().log())
-        if (e.kind == platform::LogKind::Copy && e.name == "bets.bmp" && e.y == 394 + layoutOffsetLow
-            && e.x > 2 * seatSpacing && e.x < 3 * seatSpacing)
-            cell = e.source.left / 37;
+    for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
+        if (d.y == 394 + layoutOffsetLow && d.x > 2 * seatSpacing && d.x < 2 * seatSpacing + 90)
+            cell = d.source.left / 37;
     return cell;
 }
 
