@@ -19,6 +19,9 @@ TForm1::TForm1()
     setCaption("Quorvel Texas Holdem Poker");
     setColour(kFeltGreen);
     setBounds(left(), top(), 800, 592);
+    // Smaller, the window would cut off the human's cards, his stack and
+    // the controls of the base layout.
+    setMinimumSize(800, 592);
 
     OnPaint = [this] { FormPaint(); };
     OnResize = [this] { FormResize(); };

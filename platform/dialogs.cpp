@@ -6,6 +6,7 @@
 #include "platform/test_hooks.h"
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
@@ -51,12 +52,34 @@ Answer messageBox(const std::string& text, const std::string& caption, Buttons b
     return *answer;
 }
 
+namespace {
+
+// The desktop starts its link opener without waiting for it, so a mail link
+// with no mail program looks opened; ask the desktop's registry first, when
+// it can be asked.
+bool mailProgramMissing(const std::string& url)
+{
+    if (url.rfind("mailto:", 0) != 0)
+        return false;
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
+    if (!query.waitForStarted(1000) || !query.waitForFinished(2000))
+        return false;   // no registry to ask: the opener's own result decides
+    return query.exitCode() != 0 || query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool shellOpen(const std::string& url)
 {
     hooks().record({LogKind::ShellOpen, url});
+    if (auto scripted = hooks().takeShellResult())
+        return *scripted;
     if (hooks().suppressShell() || detail::headless())
         return false;
     startApplication();
+    if (mailProgramMissing(url))
+        return false;
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 

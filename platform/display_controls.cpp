@@ -248,6 +248,9 @@ Bevel::Bevel(Parent parent, BevelShape shape, BevelCut style) : Control(parent, 
 {
     stackBeneathWindowed();
     static_cast<BevelWidget*>(widget())->d_ = impl_.get();
+    // A frame is only drawn: a click on it belongs to what lies beneath,
+    // the form's canvas included.
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     impl_->bevelShape = shape;
     impl_->outer = style;
 }

@@ -30,6 +30,7 @@ struct Form::Impl {
     std::string caption;
     Colour colour = colours::buttonFace;
     int left = 0, top = 0, width = 800, height = 592;
+    int minWidth = 0, minHeight = 0;   // outer; 0: none
     Menu* menu = nullptr;
     bool everShown = false;
     bool paintPending = false;
@@ -52,6 +53,15 @@ void applyClientPalette(Form::Impl& f)
 }
 
 int menuBarHeight(const Form::Impl& f) { return f.menu ? f.bar->sizeHint().height() : 0; }
+
+// The smallest window for the outer size asked, with the menu bar in place.
+void applyMinimumSize(Form::Impl& f)
+{
+    if (f.minWidth <= 0 || f.minHeight <= 0)
+        return;
+    f.window->setMinimumSize(clientWidthFor(f.minWidth),
+                             clientHeightFor(f.minHeight, f.menu != nullptr) + menuBarHeight(f));
+}
 
 // Shortcuts of the menu in place, for every key pressed in the form's window.
 class ShortcutFilter : public QObject {
@@ -326,6 +336,13 @@ void Form::setBounds(int left, int top, int width, int height)
     }
 }
 
+void Form::setMinimumSize(int width, int height)
+{
+    impl_->minWidth = width;
+    impl_->minHeight = height;
+    applyMinimumSize(*impl_);
+}
+
 void Form::setLeft(int v) { setBounds(v, impl_->top, impl_->width, impl_->height); }
 void Form::setTop(int v) { setBounds(impl_->left, v, impl_->width, impl_->height); }
 void Form::setWidth(int v) { setBounds(impl_->left, impl_->top, v, impl_->height); }
@@ -371,6 +388,7 @@ void Form::setMenu(Menu* m)
         // The client area gives room to the menu bar, as on Windows.
         const int w = f.width, h = f.height;
         f.width = -1;
+        applyMinimumSize(f);
         setBounds(f.left, f.top, w, h);
     }
 }

@@ -118,6 +118,8 @@ public:
     void setWidth(int v);
     void setHeight(int v);
     void setBounds(int left, int top, int width, int height);
+    // The user cannot drag the window smaller than this outer size.
+    void setMinimumSize(int width, int height);
     int clientWidth() const;
     int clientHeight() const;
 

@@ -50,6 +50,7 @@ void TestHooks::reset()
     suppressShell_ = false;
     pushes_ = 0;
     duringPause_ = nullptr;
+    shellResult_.reset();
     clearBitmapCache();   // a test may have changed folder or pictures
 }
 

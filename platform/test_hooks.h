@@ -79,7 +79,13 @@ public:
     // Runs at the start of every pause, inside the handler that pauses: a
     // test makes its "player" click while the game is busy.
     void setDuringPause(std::function<void()> f) { duringPause_ = std::move(f); }
-    void runDuringPause() { if (duringPause_) duringPause_(); }
+    void runDuringPause()
+    {
+        if (!duringPause_)
+            return;
+        const std::function<void()> f = duringPause_;   // it may replace itself
+        f();
+    }
 
     // How often the canvas was copied to the screen of a shown window.
     int screenPushes() const { return pushes_; }
@@ -87,6 +93,9 @@ public:
 
     // Shell open is logged and, while suppressed or headless, not passed to the desktop.
     void setSuppressShell(bool s) { suppressShell_ = s; }
+    // The result of the next shell open, instead of asking the desktop.
+    void scriptShellResult(bool opened) { shellResult_ = opened; }
+    std::optional<bool> takeShellResult() { auto r = shellResult_; shellResult_.reset(); return r; }
     bool suppressShell() const { return suppressShell_; }
 
     // Back to the real clocks and screen, empty log and script, no kept pictures.
@@ -103,6 +112,7 @@ private:
     bool suppressShell_ = false;
     int pushes_ = 0;
     std::function<void()> duringPause_;
+    std::optional<bool> shellResult_;
 };
 
 TestHooks& hooks();

@@ -52,6 +52,10 @@ inline constexpr Accepts kCount{0, kMaxCount};
 inline constexpr Accepts kSuit{-1, 3};
 inline constexpr Accepts kRank{-1, 12};
 inline constexpr Accepts kHandValue{0, 1812};
+// The pairs value a seat is playing by: the computers' board discount takes
+// what the board alone makes off it, at every river decision, so it can fall
+// below zero.
+inline constexpr Accepts kDiscountedValue{-kMaxCount, 1812};
 inline constexpr Accepts kTrait{0, 10};
 inline constexpr Accepts kAnalyserKind{0, 9};
 inline constexpr Accepts kActionCode{-1, 20, 6, {-1, 0, 1, 5, 10, 20}};
@@ -150,7 +154,7 @@ void visitGameFile(V& v, G& g, W& w)
     v.group("the flush analysis kinds");
     for (auto& k : g.handFlash.kind) v.number(k, kAnalyserKind);
     v.group("the pairs analysis values");
-    for (auto& value : g.handBasic.value) v.number(value, kHandValue);
+    for (auto& value : g.handBasic.value) v.number(value, kDiscountedValue);
     v.group("the straight analysis values");
     for (auto& value : g.handStrait.value) v.number(value, kHandValue);
     v.group("the flush analysis values");

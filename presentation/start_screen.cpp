@@ -309,7 +309,13 @@ void TForm1::RadioButton1Click() { RadioButton2.setChecked(false); }
 
 void TForm1::RadioButton2Click() { RadioButton1.setChecked(false); }
 
-void TForm1::Label58Click() { platform::shellOpen("mailto:" + contactAddress()); }
+void TForm1::Label58Click()
+{
+    if (platform::shellOpen("mailto:" + contactAddress())) return;
+    // No mail program took the link: the player still gets the address.
+    platform::messageBox("No mail program could be opened. Please write to " + contactAddress() + ".", "Notice",
+                         platform::Buttons::Ok);
+}
 
 void TForm1::Label58MouseMove()
 {

@@ -67,7 +67,10 @@ TEST_F(ControlsTest, ClicksOnControlsNeverReachTheFormsMouseHandler)
                           {310, 20, MouseButton::Left}, {410, 20, MouseButton::Left}};
     for (const Case& c : cases)
         simulate::clickAt(*form, c.x, c.y, c.b);
-    EXPECT_TRUE(formClicks.empty()) << formClicks.size() << " clicks reached the form";
+    // The bevel is a frame only: its click belongs to the form beneath.
+    ASSERT_EQ(formClicks.size(), 1u) << "only the bevel's click reaches the form";
+    EXPECT_EQ(formClicks[0], (std::pair<int, int>{410, 20}));
+    formClicks.clear();
     EXPECT_EQ(clicked, (std::vector<std::string>{"label", "label", "panel", "inPanel", "button", "button", "image"}));
     // Hidden, the label lets the click through to the form.
     label.hide();

@@ -20,6 +20,8 @@
 #include "presentation/game_file.h"
 #include "presentation/window_state.h"
 #include "support/game_file_tokens.h"
+#include "support/headless_table.h"
+#include "support/headless_tournament.h"
 #include "support/table_builder.h"
 
 namespace {
@@ -406,7 +408,8 @@ TEST(GameFile, DamagedFileIsRefusedWithItsReasonAndChangesNothing)
         {"chips beyond the game", set(at(39), "10000001"), "(the pot) is 10000001"},
         {"a mark of 2", set(at(12, 7), "2"), "outside 0..1"},
         {"analyser kind 10", set(at(16), "10"), "outside 0..9"},
-        {"hand value 1813", set(at(17, 9), "1813"), "outside 0..1812"},
+        {"hand value 1813", set(at(17, 9), "1813"), "outside -10000000..1812"},
+        {"a straight value below zero", set(at(18, 2), "-1"), "outside 0..1812"},
         {"game kind 0", set(at(20), "0"), "(the game kind and the street) is 0, outside 1..2"},
         {"game kind 3", set(at(20), "3"), "outside 1..2"},
         {"street 4", set(at(20, 1), "4"), "outside 0..3"},
@@ -554,4 +557,32 @@ TEST(GameFile, MutatedFilesNeverHarmTheGame)
     std::printf("mutated game files: %d read in %.2f s, %d taken\n", iterations, seconds, accepted);
     EXPECT_GT(iterations, 100);
     EXPECT_GT(accepted, 0);
+}
+
+// Whatever state real play leaves, the file written from it is taken: big
+// tournament stacks and blinds, every structure and raise cap, heads-up and
+// full tables, and the tournaments' own tables.
+TEST(GameFile, EveryHandOfSeededGamesAndTournamentsReadsBack)
+{
+    const std::vector<headless::TableConfig> configs = headless::allConfigurations(headless::HumanScript::RandomLegal);
+    for (std::size_t i = 0; i < configs.size(); i += 13) {
+        const std::uint32_t seed = 500 + static_cast<std::uint32_t>(i);
+        headless::Table t(configs[i], seed);
+        for (int hand = 0; hand < 3; ++hand) {
+            t.playHand();
+            ASSERT_EQ(refusalOfTheRunningGame(), "") << configs[i].describe() << " seed " << seed << " hand " << hand;
+        }
+    }
+    for (const int kind : {0}) {
+        headless::TournamentConfig config;
+        config.kind = kind;
+        config.human = headless::HumanScript::AlwaysCall;
+        const std::uint32_t seed = 900 + static_cast<std::uint32_t>(kind);
+        headless::Tournament t(config, seed);
+        for (int hand = 0; hand < 8 && t.canPlay(); ++hand) {
+            t.playHand();
+            ASSERT_EQ(refusalOfTheRunningGame(), "") << config.describe() << " seed " << seed << " hand " << hand;
+        }
+        EXPECT_GE(t.handsPlayed(), 5) << config.describe();
+    }
 }

@@ -7,3 +7,7 @@
 // the game writes it (one blank after each).
 std::vector<std::string> tokensOf(const std::string& text);
 std::string joined(const std::vector<std::string>& tokens);
+
+// The running game written and read back into a copy: why the file would
+// be refused, "" when it would be taken. The running game stays as it is.
+std::string refusalOfTheRunningGame();

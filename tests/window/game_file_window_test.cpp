@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -429,4 +430,30 @@ TEST(GameFileWindow, TypingAtTheTableLeavesTheNameAndSoTheAutosave)
     s.form().close();
     EXPECT_TRUE(exists("hTypist.lft"));
     EXPECT_FALSE(exists("hTypistA.lft"));
+}
+
+// Every state a player's clicks lead to, in the middle of a hand, with the
+// raise panel open or at its end, is written into a file the game takes back.
+TEST(GameFileWindow, EveryStateAPlayerClicksIntoReadsBack)
+{
+    for (const unsigned seed : {41u, 42u, 43u}) {
+        WindowSession s(seed);
+        s.play();
+        chooseStructure(s, 1 + static_cast<int>(seed % 3));
+        std::mt19937 rng(seed);
+        for (int click = 0; click < 60; ++click) {
+            if (game.handState == 5) {
+                s.clickTable(kNextHandX, kNextHandRow);
+            } else {
+                switch (rng() % 6) {
+                case 0: fold(s); break;
+                case 1: s.clickTable(kRaiseX, kRaiseRow); break;  // the raise panel, or a Limit call
+                case 2: s.clickTable(kOkX, kOkRow); break;
+                case 3: s.clickTable(kPotX, kPotRow); break;
+                default: callOrCheck(s); break;
+                }
+            }
+            ASSERT_EQ(refusalOfTheRunningGame(), "") << "seed " << seed << " click " << click;
+        }
+    }
 }

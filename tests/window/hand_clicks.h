@@ -39,6 +39,13 @@ inline void waitForHumansTurn(WindowSession& s)
     }
 }
 
+// The structure boxes: 1 Limit, 2 Pot Limit, 3 No Limit.
+inline void chooseStructure(WindowSession& s, int structure)
+{
+    const int rows[] = {buttons::kLimitBoxRow, buttons::kPotLimitBoxRow, buttons::kNoLimitBoxRow};
+    s.clickTable(buttons::kStructureX, rows[structure - 1]);
+}
+
 // Every seat's chips at the start of the hand: no hand creates or loses any.
 inline int chipsInPlay()
 {

@@ -158,14 +158,29 @@ TEST(StartScreen, NameBoxKeepsSevenCharactersForTheNameAndSeventeenForTheLongNam
 TEST(StartScreen, MailLinkOpensTheContactAddressAndLightsUp)
 {
     WindowSession s(1);
-    s.form().Label58.click();
+    platform::hooks().scriptShellResult(true);
+    s.click(600, 285);  // on the link
     const auto opened = platform::hooks().entries(platform::LogKind::ShellOpen);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].name.rfind("mailto:", 0), 0u);
+    EXPECT_EQ(messageBoxes("Notice"), 0);
     s.form().Label58.OnMouseMove(0, 5, 5);
     EXPECT_EQ(s.form().Label58.font().colour, platform::colours::red);
     s.form().Label58.OnMouseLeave();
     EXPECT_EQ(s.form().Label58.font().colour, platform::colours::yellow);
+}
+
+// With no mail program to take the link, a message box gives the address.
+TEST(StartScreen, MailLinkWithNoMailProgramShowsTheAddress)
+{
+    WindowSession s(1);
+    platform::hooks().scriptShellResult(false);
+    s.click(600, 285);
+    const auto boxes = platform::hooks().entries(platform::LogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string link = platform::hooks().entries(platform::LogKind::ShellOpen).at(0).name;
+    EXPECT_NE(boxes[0].name.find(link.substr(std::string("mailto:").size())), std::string::npos) << boxes[0].name;
+    EXPECT_EQ(startScreenShown, 1);
 }
 
 TEST(RestoreOffer, FindsTheAutosaveWhoseNameDiffersInCase)

@@ -30,12 +30,6 @@ void betOrRaise(WindowSession& s)
     if (raiseMode()) s.clickTable(kOkX, kOkRow);
 }
 
-void chooseStructure(WindowSession& s, int structure)
-{
-    const int rows[] = {kLimitBoxRow, kPotLimitBoxRow, kNoLimitBoxRow};
-    s.clickTable(kStructureX, rows[structure - 1]);
-}
-
 }  // namespace
 
 class WholeHand : public ::testing::TestWithParam<int> {};

@@ -68,6 +68,11 @@ void WindowSession::clickTable(int x, int row, platform::MouseButton button)
     click(windowX(x), windowRow(row) - 10, button);
 }
 
+void WindowSession::postClickTable(int x, int row)
+{
+    platform::simulate::postClickAt(*form_, windowX(x), windowRow(row) - 10);
+}
+
 void WindowSession::key(const std::string& shortcut)
 {
     platform::simulate::pressKey(*form_, shortcut);

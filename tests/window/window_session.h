@@ -22,6 +22,9 @@ public:
     // A click on a table region given in base-layout pixels (x, row = y + 10),
     // placed where the current layout draws it.
     void clickTable(int x, int row, platform::MouseButton button = platform::MouseButton::Left);
+    // The same click queued: the window takes it once it handles events
+    // again (made while the game is busy, it arrives during a pause).
+    void postClickTable(int x, int row);
     void key(const std::string& shortcut);
     void idle();  // lets the window handle what is waiting (a pending repaint)
 

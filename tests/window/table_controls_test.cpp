@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/window_state.h"
+#include "window_session.h"
+
+using namespace buttons;
+
+namespace {
+
+bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
+
+struct AutosaveCleanup {
+    explicit AutosaveCleanup(const char* file) : name(file) { std::remove(name); }
+    ~AutosaveCleanup() { std::remove(name); }
+    const char* name;
+};
+
+}  // namespace
+
+// The restore path shows the frame around the tactic slider and the blind
+// buttons; it lies beneath them and takes none of their clicks.
+TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
+{
+    AutosaveCleanup cleanup("hBevan.lft");
+    {
+        WindowSession first(51);
+        first.form().Edit1.setText("Bevan");
+        first.play();
+        for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
+            for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) first.clickTable(kCallX, kCallRow);
+            first.clickTable(kNextHandX, kNextHandRow);
+        }
+        ASSERT_TRUE(humanMustAct());
+        first.form().close();  // the autosave
+    }
+    WindowSession s(52);
+    s.form().Edit1.setText("Bevan");
+    platform::hooks().scriptAnswer(platform::Answer::Ok);
+    s.play();
+    ASSERT_TRUE(s.form().Bevel1.visible());
+
+    // The tactic slider and the blind buttons inside the frame.
+    platform::TrackBar& tactic = s.form().TrackBar2;
+    const int before = tactic.position();
+    s.click(tactic.left() + tactic.width() - 3, tactic.top() + 2);  // on its groove
+    EXPECT_GT(tactic.position(), before);
+    platform::Button& stak1 = s.form().Stak1;
+    s.click(stak1.left() + stak1.width() / 2, stak1.top() + stak1.height() / 2);
+    EXPECT_EQ(game.bigBlind, 20);
+}
+
+// Dragged smaller than the base layout, the window stops at its size: the
+// human's cards, his stack and the controls stay inside.
+TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
+{
+    for (const auto [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+        WindowSession s(53, screenW, screenH);
+        s.play();
+        platform::simulate::resizeByUser(s.form(), 500, 380);
+        s.idle();
+        EXPECT_EQ(s.form().width(), 800) << screenW;
+        EXPECT_EQ(s.form().height(), 592) << screenW;
+        EXPECT_GE(s.form().clientHeight(), 431 + 96) << screenW;  // the human's cards' bottom edge
+        EXPECT_GE(s.form().clientWidth(), 792) << screenW;
+    }
+}
