@@ -172,6 +172,19 @@ void TForm1::setUpLobby()
     };
 }
 
+void resetLobbyTables()
+{
+    for (int k = 0; k < kEntrants; ++k) {
+        lobbyNameLabels[k] = nullptr;
+        lobbyChipLabels[k] = nullptr;
+    }
+    for (int k = 0; k < kBlocks; ++k) {
+        lobbyTableTitles[k] = nullptr;
+        lobbyTableHeaders[k] = nullptr;
+        lobbyTableFrames[k] = nullptr;
+    }
+}
+
 void fillLobbyTables()
 {
     if (!Form1) return;

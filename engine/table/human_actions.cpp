@@ -201,7 +201,7 @@ void Game::humanActionClick(int x, int row)
         int done = 0;
         for (int s = 0; s < 10; ++s)
             if (outOfBetting[s] || seatAllIn(*this, s)) ++done;
-        if (done >= 9 && (!toAct[9] || betLevel(0) - bet[9] < bigBlind)) endBettingAndStreet(*this);
+        if (done >= 9 && (!toAct[9] || !humanOwesChips(*this))) endBettingAndStreet(*this);
     }
     if (handState == kHandOver) return;
     drawTableMoney(0);

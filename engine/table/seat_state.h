@@ -26,6 +26,14 @@ inline bool seatAllIn(const Game& g, int seat)
     return g.allInRecord[seat].street != 0;
 }
 
+// The human is still in the betting and has not matched the level: the
+// betting cannot close before he has called or folded, however little he
+// owes.
+inline bool humanOwesChips(Game& g)
+{
+    return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
+}
+
 // Can post the big blind and so play on at this table.
 inline bool seatAble(const Game& g, int seat)
 {
