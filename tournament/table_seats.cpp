@@ -1,7 +1,7 @@
 #include "tournament/table_seats.h"
 
 #include "engine/game.h"
-#include "presentation/line_up.h"
+#include "engine/table/seat_state.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_seats.h"
 
@@ -10,7 +10,7 @@ void clearHumanTableSeat(Game& g, int k)
     const int live = liveSeatOf(k);
     tournament::clearSeat(g, k);
     if (live < 0 || live == 9) return;
-    clearSeat(g, live);
+    vacateSeat(g, live);
     g.opponentInUse[live] = 0;
 }
 
