@@ -107,3 +107,29 @@ TEST(RaisePanelAmount, SliderMoveShowsAndBetsTheNewAmount)
     EXPECT_EQ(plateAmount(), second);
     expectOkBetsTheBoxAmount(s, "after two slider moves");
 }
+
+// The all-in button raises by the largest raise, which stops at the richest
+// opponent's chips: with chips still behind him the plate reads RAISE and
+// the amount he put in, never ALL-IN.
+TEST(RaisePanelAmount, AllInButtonShortOfHisStackIsLabelledARaise)
+{
+    WindowSession s(46);
+    s.play();
+    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
+        for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) s.clickTable(kCallX, kCallRow);
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    ASSERT_TRUE(humanMustAct());
+    game.stack[9] = 12000;  // richer than every opponent
+    s.clickTable(kRaiseX, kRaiseRow);
+    ASSERT_TRUE(game.handState == 10 || game.handState == 11);
+    const int level = game.betLevel(0);
+    platform::hooks().clearLog();
+    s.clickTable(420, kPotRow);  // all-in
+    ASSERT_GT(game.stack[9] - game.bet[9], 0);
+    ASSERT_GT(game.bet[9], level);
+    const screen_log::Plate plate = screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow);
+
+    EXPECT_NE(plate.cell, 6);
+    EXPECT_EQ(plate.amount, game.bet[9] - level);
+}
