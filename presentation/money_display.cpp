@@ -62,7 +62,7 @@ bool behindShown(const Game& g, int seat, int behind)
 bool shortStackMayRaise(const Game& g, int seat, int level)
 {
     const bool ownBetMadeTheLevel = g.bet[seat] == level && g.action[seat] >= 10;
-    if (ownBetMadeTheLevel) return g.structure == 3;
+    if (ownBetMadeTheLevel) return g.structure == kNoLimit;
     return !opponents::raiseCapReached(g, g.raiseCap, seat);
 }
 

@@ -166,7 +166,7 @@ static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int l
 // the pot allows it, else nothing (the seat calls).
 static int potLimitRaiseAtLeastABigBlind(const Game& g, int seat, int level, int a)
 {
-    if (g.structure != 2 || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
+    if (g.structure != kPotLimit || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
     const int potMaximum = std::max(2 * (level - g.streetStartLevel) + g.pot, g.bigBlind);
     const bool affordable = g.stack[seat] - level >= g.bigBlind && g.bigBlind <= potMaximum;
     return affordable ? g.bigBlind : 0;
