@@ -150,7 +150,9 @@ void Game::humanActionClick(int x, int row)
         } else {
             const int level = betLevel(0);
             drawLabelBox(*this);
-            if (bet[9] == level || centreImageShown == picture::kCheckButton) {
+            // A check only when he owes nothing: matching a bet is a call,
+            // whichever button was on show.
+            if (bet[9] >= level) {
                 action[9] = 1;
                 drawLabel(*this, kCheckCell, 21);
                 betting::playSound("ping.wav", 0);

@@ -61,3 +61,16 @@ inline int potListLength(const Game& g, int level)
     while (n < 10 && g.potEligible[n][level] != 0) ++n;
     return n;
 }
+
+// A seat's hand state as an empty seat leaves it: out of the betting, nothing
+// bet, no chips. Who sat there (profile, free-seat lists) is the caller's.
+inline void vacateSeat(Game& g, int seat)
+{
+    g.seatEmpty[seat] = 1;
+    g.toAct[seat] = 0;
+    g.bet[seat] = 0;
+    g.outOfBetting[seat] = 1;
+    g.action[seat] = 0;
+    g.raisesFaced[seat] = 0;
+    g.stack[seat] = 0;
+}

@@ -430,7 +430,8 @@ void ScriptedHuman::raise()
     const int clicks = 1 + static_cast<int>((state_ >> 16) % 3);
     for (int i = 0; i < clicks; ++i) {
         state_ = state_ * 1103515245u + 12345u;
-        const ClickAt& chip = kChipButtons[(state_ >> 16) % 8];
+        // Who knows he holds the winner bets big: the largest chip.
+        const ClickAt& chip = kChipButtons[script_ == HumanScript::KnowsTheCards ? 7 : (state_ >> 16) % 8];
         game.raisePanelClick(state, chip.x, chip.row);
     }
     game.raisePanelClick(state, kPanelOk.x, kPanelOk.row);

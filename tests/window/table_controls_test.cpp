@@ -12,8 +12,6 @@ using namespace buttons;
 
 namespace {
 
-bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
-
 struct AutosaveCleanup {
     explicit AutosaveCleanup(const char* file) : name(file) { std::remove(name); }
     ~AutosaveCleanup() { std::remove(name); }
@@ -31,11 +29,7 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
         WindowSession first(51);
         first.form().Edit1.setText("Bevan");
         first.play();
-        for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-            for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) first.clickTable(kCallX, kCallRow);
-            first.clickTable(kNextHandX, kNextHandRow);
-        }
-        ASSERT_TRUE(humanMustAct());
+        ASSERT_TRUE(first.waitForHumansTurn());
         first.form().close();  // the autosave
     }
     WindowSession s(52);
@@ -58,7 +52,7 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
 // human's cards, his stack and the controls stay inside.
 TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
 {
-    for (const auto [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    for (const auto& [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
         WindowSession s(53, screenW, screenH);
         s.play();
         platform::simulate::resizeByUser(s.form(), 500, 380);
@@ -68,4 +62,35 @@ TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
         EXPECT_GE(s.form().clientHeight(), 431 + 96) << screenW;  // the human's cards' bottom edge
         EXPECT_GE(s.form().clientWidth(), 792) << screenW;
     }
+}
+
+// In the base layout a top-row seat's bet coins are drawn where its label
+// plate, drawn after them, leaves them visible.
+TEST(TableControls, TopRowBetCoinsStayVisibleInTheBaseLayout)
+{
+    WindowSession s(54, 800, 600);
+    s.play();
+    ASSERT_EQ(layoutOffsetX, 0);
+    int coinsSeen = 0;
+    for (int clicks = 0; clicks < 40 && coinsSeen < 3; ++clicks) {
+        platform::hooks().clearLog();
+        if (game.handState == 5) s.clickTable(kNextHandX, kNextHandRow);
+        else s.clickTable(kCallX, kCallRow);
+        const auto& log = platform::hooks().log();
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const platform::LogEntry& coin = log[i];
+            if (coin.kind != platform::LogKind::Draw || coin.name != "coin.bmp" || coin.y > 200) continue;
+            ++coinsSeen;
+            for (std::size_t j = i + 1; j < log.size(); ++j) {
+                const platform::LogEntry& plate = log[j];
+                if (plate.kind != platform::LogKind::Draw || plate.name != "alm.bmp") continue;
+                const bool overlaps = coin.x < plate.x + plate.source.width() && plate.x < coin.x + coin.source.width()
+                                      && coin.y < plate.y + plate.source.height()
+                                      && plate.y < coin.y + coin.source.height();
+                EXPECT_FALSE(overlaps) << "coin at " << coin.x << "," << coin.y << " under the plate at " << plate.x
+                                       << "," << plate.y;
+            }
+        }
+    }
+    EXPECT_GT(coinsSeen, 0);
 }
