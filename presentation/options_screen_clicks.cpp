@@ -45,10 +45,11 @@ void showTableControls()
 
 // OK: back to the table, with a new hand when the line-up changed. A line-up
 // that does not match the table size and was not changed here keeps the
-// screen open.
+// screen open, as the next click fits it; in a tournament it cannot be
+// changed here, so OK always returns.
 void okClick(Game& g)
 {
-    if (g.tableSize - 1 != selectedCharacterCount() && !g.optionsDirty) return;
+    if (tournamentMode != 1 && g.tableSize - 1 != selectedCharacterCount() && !g.optionsDirty) return;
     g.drawText(450, 168, "Tactic", 7, -5, 2);
     g.drawText(450, 195, "Tide        Agressive", 7, -5, 2);
     g.drawText(450, 342, "Big Blind", 7, -5, 2);

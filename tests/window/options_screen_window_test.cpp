@@ -14,6 +14,7 @@
 #include "platform/test_hooks.h"
 #include "presentation/options_screen.h"
 #include "presentation/window_state.h"
+#include "tournament/table_seats.h"
 #include "window_session.h"
 
 namespace {
@@ -261,6 +262,25 @@ TEST(OptionsScreen, InATournamentOnlyTheBlindAndTheCapCanBeChosen)
     clickRaiseCap(s, 1);
     EXPECT_EQ(game.bigBlind, 160);
     EXPECT_EQ(game.raiseCap, 3);
+}
+
+// An opponent knocked out of a tournament leaves the live table with one
+// selected opponent fewer than its size; as the line-up cannot be changed
+// there, OK still returns to the table.
+TEST(OptionsScreen, InATournamentOkReturnsAfterAnOpponentWasKnockedOut)
+{
+    WindowSession s(13, 1280, 1024);
+    s.play();
+    s.form().P72_6.click();
+    s.idle();
+    clearHumanTableSeat(game, 0);
+    ASSERT_NE(game.tableSize - 1, selectedCharacterCount());
+    s.key("F7");
+    ASSERT_EQ(screenMode, 5);
+    clickOk(s);
+    EXPECT_EQ(screenMode, 0);
+    EXPECT_TRUE(s.form().TrackBar2.visible());
+    EXPECT_EQ(tournamentMode, 1);
 }
 
 // Lowering the initial cash takes the difference off every stack, but no
