@@ -8,6 +8,9 @@
 void TForm1::setUpAboutPanel()
 {
     Panel3.setBounds(255, 200, 316, 230);
+    // A dialog's face, not the felt of the window: the name and the notes
+    // must read clearly over any screen.
+    Panel3.setColour(platform::colours::buttonFace);
     Panel3.setBevels(platform::BevelCut::Raised, platform::BevelCut::None);
 
     platform::Font titleFont = platform::Font::pixels("Arial", 16, true);
