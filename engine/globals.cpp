@@ -1,6 +1,8 @@
 #include "engine/globals.h"
 
+#include <cstring>
 #include <ctime>
+#include <new>
 #include <random>
 
 #include "engine/game.h"
@@ -43,6 +45,39 @@ std::mt19937& generator()
 void seedRandomWith(unsigned seed) { generator().seed(seed); }
 
 void seedRandom() { seedRandomWith(static_cast<unsigned>(std::time(nullptr))); }
+
+void resetEngineGlobals()
+{
+    // The engine object as the program starts: constructed members built
+    // afresh, everything else zero.
+    game.~Game();
+    new (&game) Game();
+    street = 0;
+    gameKind = 0;
+    for (int& r : handRanks) r = 0;
+    for (int& t : handTiebreak) t = 0;
+    gameSpeed = 0;
+    soundOn = 0;
+    soundResult = 0;
+    skipDelays = 0;
+    spriteFrame = 1;
+    tableUpdateState = 0;
+    tableScreenIdle = 0;
+    potChips = 0;
+    playersAtTable = 0;
+    std::memset(playerName, 0, sizeof playerName);
+    gameStarted = 0;
+    tournamentMode = 0;
+    centreImageShown = 0;
+    betPanelRepaintState = 0;
+    betControlsLocked = 0;
+    layoutOffsetX = 0;
+    layoutOffsetY = 0;
+    seatSpacing = 185;
+    savedHandState = 0;
+    tacticPosition = 4;
+    generator().seed(1u);
+}
 
 int random(int n)
 {

@@ -39,6 +39,11 @@ extern int savedHandState;
 // opponents can be played without a window.
 extern int tacticPosition;
 
+// Puts the engine object, every global above and the random generator back
+// to their values at the start of the program, so that nothing carries over
+// from one table to the next in one process.
+void resetEngineGlobals();
+
 // The seedable pseudo-random generator behind every chance decision.
 void seedRandom();                  // from the time of day in seconds
 void seedRandomWith(unsigned seed); // for tests and reproducible games

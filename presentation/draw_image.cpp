@@ -207,8 +207,11 @@ void Game::drawImage(int type, int x, int y, int param)
 
     // The call button while there is something to call, else the check button.
     if (type == picture::kCallButton || type == picture::kCheckButton) {
+        // Whenever the human owes chips the button reads Call (the small
+        // blind facing the big blind, a street after a computer's bet).
         const bool betToCall = lastRaiseAmount != 0 && betMadeInStreet != 0;
-        type = betToCall || (street == 0 && bet[9] == 0) ? picture::kCallButton : picture::kCheckButton;
+        const bool owes = bet[9] < betLevel(0);
+        type = betToCall || owes || (street == 0 && bet[9] == 0) ? picture::kCallButton : picture::kCheckButton;
     }
 
     if (std::find(std::begin(kCentrePictures), std::end(kCentrePictures), type) != std::end(kCentrePictures))

@@ -37,20 +37,9 @@ int takeFreedSeat(Game& g)
 
 }  // namespace
 
-void clearSeat(Game& g, int seat)
-{
-    g.seatEmpty[seat] = 1;
-    g.toAct[seat] = 0;
-    g.bet[seat] = 0;
-    g.outOfBetting[seat] = 1;
-    g.action[seat] = 0;
-    g.raisesFaced[seat] = 0;
-    g.stack[seat] = 0;
-}
-
 void emptySeat(Game& g, int seat)
 {
-    clearSeat(g, seat);
+    vacateSeat(g, seat);
     g.optionsSection = 5;
     for (int slot = 0; slot < kFreeSlots; ++slot)
         if (g.freeSeats[slot] == -1) {

@@ -4,11 +4,9 @@
 // options screen's clicks, the tournament's trimming and the table's
 // player-count column.
 
-class Game;
+#include "engine/table/seat_state.h"  // vacateSeat
 
-// The seat's hand state cleared to an empty seat (no free-seat list, no
-// profile change).
-void clearSeat(Game& g, int seat);
+class Game;
 
 // The seat's occupant leaves: the seat is cleared, listed in the first free
 // slot and given the empty-seat profile.

@@ -8,6 +8,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
+#include "engine/table/reopen_action.h"
 #include "presentation/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/table_layout.h"
@@ -53,16 +55,37 @@ bool behindShown(const Game& g, int seat, int behind)
     return behind > g.bigBlind || (behind == g.bigBlind && g.playersInHand > 2) || (seat == 9 && behind != 0);
 }
 
+// Putting the rest of a short stack in above the level is a raise. It is
+// made only where the seat could raise: not on top of its own Limit or Pot
+// Limit bet (its sizing kept the rest back because the bet would have broken
+// the fixed size or the maximum), and not past the raise cap.
+bool shortStackMayRaise(const Game& g, int seat, int level)
+{
+    const bool ownBetMadeTheLevel = g.bet[seat] == level && g.action[seat] >= 10;
+    if (ownBetMadeTheLevel) return g.structure == kNoLimit;
+    return !opponents::raiseCapReached(g, g.raiseCap, seat);
+}
+
 // A short stack goes all-in: a seat with nothing behind always (it cannot
 // act any more), a seat that still holds chips only while nobody has gone
-// all-in in this hand.
+// all-in in this hand, and only once it has acted: a seat still to act
+// makes its own decision first. A push that lifts the level makes every
+// other seat still in the betting answer it.
 void applyShortStackAllIn(Game& g, int seat, int behind)
 {
     if (g.handOver || hasAllInRecord(g, seat)) return;
-    if (behind > 0 && g.allInCount != 0) return;
+    if (behind > 0 && (g.allInCount != 0 || g.toAct[seat])) return;
+    const int level = g.betLevel(0);
+    const bool raises = g.stack[seat] > level;
+    if (raises && !shortStackMayRaise(g, seat, level)) return;
+    const bool newRaise = raises && !(g.bet[seat] == level && g.action[seat] >= 10);
     g.bet[seat] = g.stack[seat];
     g.markAllIn(seat);
     g.allInCount += 1;
+    if (newRaise) {
+        ++g.raisesInStreet[seat];
+        reopenAction(g, seat);
+    }
 }
 
 void drawTransferNotices(Game& g)

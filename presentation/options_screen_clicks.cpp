@@ -85,7 +85,7 @@ void rebuildLineUp(Game& g, int largest)
         // table size too.
         if (seat >= largest && seat != 8) continue;
         if (seat >= g.tableSize - 1 && seat != 9) {
-            clearSeat(g, seat);
+            vacateSeat(g, seat);
             continue;
         }
         setUpPlayerSeat(g, seat);

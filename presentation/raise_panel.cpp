@@ -8,12 +8,16 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/reopen_action.h"
+#include "engine/table/seat_state.h"
 #include "presentation/bet_slider.h"
 #include "presentation/human_bet_label.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 
 int pendingRaise = 0;
+
+void resetRaisePanel() { pendingRaise = 0; }
 
 void writeAmountBoxValue(int value)
 {
@@ -28,16 +32,6 @@ namespace {
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool hasAllIn(const Game& g, int seat) { return g.allInRecord[seat].street != 0; }
-
-// Every computer seat still able to answer must act again.
-void reopenAction(Game& g)
-{
-    for (int s = 0; s < 9; ++s)
-        if (!g.outOfBetting[s] && !hasAllIn(g, s)) {
-            g.toAct[s] = 1;
-            ++g.raisesFaced[s];
-        }
-}
 
 // "Rise " when the human answers a bet or raise (preflop his big blind counts
 // as one), else "Open ".
@@ -55,14 +49,6 @@ bool someComputerBetOrRaised(const Game& g)
     for (int s = 0; s < 9; ++s)
         if (g.action[s] >= 10) return true;
     return false;
-}
-
-// The human still owes chips: a computer answered his bet with a raise that
-// left it all-in (action code 0), so no seat shows a bet or raise code, yet
-// the street is not over until he has called or folded.
-bool humanOwesChips(Game& g)
-{
-    return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
 }
 
 bool allComputersToAct(const Game& g)
@@ -114,7 +100,7 @@ int Game::raisePanelClick(int state, int x, int p)
         lastActorSeat = 9;
         betMadeInStreet = 1;
         humanActionCount = 3;
-        if (suppressReopen == 0) reopenAction(*this);
+        if (suppressReopen == 0) reopenAction(*this, 9);
     }
 
     spriteFrame = kRichestOpponentMode;
@@ -158,7 +144,7 @@ int Game::raisePanelClick(int state, int x, int p)
                     amount = stack[9] - bet[9];
                     pendingRaise = limit;
                     planned = limit;
-                    reopenAction(*this);
+                    reopenAction(*this, 9);
                     x = 270;
                     p = 350;
                 }
@@ -209,7 +195,7 @@ int Game::raisePanelClick(int state, int x, int p)
             }
             if (tableUpdateState != 1 && panelStructure) moveBetSliderQuietly(pendingRaise);
             drawTableMoney(1);
-            if (suppressReopen == 0) reopenAction(*this);
+            if (suppressReopen == 0) reopenAction(*this, 9);
         } else if (p <= 353 && (x <= 256 || x >= 318)) {
             return state;
         }
@@ -228,7 +214,7 @@ int Game::raisePanelClick(int state, int x, int p)
 
     // Limit: the fixed raise goes straight on as an OK click.
     if (structure == kLimit && countBetsMode != 0) {
-        reopenAction(*this);
+        reopenAction(*this, 9);
         x = 270;
         p = 350;
     }

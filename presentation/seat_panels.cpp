@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kUnknownCharacter = 12;
+constexpr int kPlateHeight = 20;  // the label plate "alm.bmp"
 
 // The text of "Total:" sits at the right end of the panel.
 constexpr const char* kTotalCaption = "                                 Total:";
@@ -134,7 +135,9 @@ void Game::drawSeatBetChips(int x, int y, int seatCode)
 
     const bool bottom = y > 300;
     if (!largeLayout()) {
-        const int rowY = bottom ? y - 19 : y + 9;
+        // Above the plate in the bottom row, below it in the top row: the
+        // plate is drawn after the coins and must not cover them.
+        const int rowY = bottom ? y - 19 : y + kPlateHeight + 2;
         for (int i = 0; i < n; ++i) drawImage(picture::kChip, x + (i % 4) * 18 + (i / 4) * 7 + 2, rowY, 0);
     } else {
         const int rowY = bottom ? y - 97 : y + 53;

@@ -14,15 +14,28 @@
 #include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
+#include "presentation/raise_panel.h"
 #include "presentation/start_up.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
+#include "tournament/lobby_panel.h"
 
 int tournamentStartTime = 0;
 
+void resetWindowUnit()
+{
+    resetWindowState();
+    resetRaisePanel();
+    resetHeadlessWindowSize();
+    resetLobbyTables();
+    tournamentStartTime = 0;
+}
+
 void initStaticData()
 {
+    // Everything of the window unit starts at zero but the values below.
+    resetWindowUnit();
     startScreenShown = 1;
     tableScreenIdle = 1;
     playersAtTable = 9;

@@ -10,6 +10,8 @@ int headlessHeight = 592;
 
 }  // namespace
 
+void resetHeadlessWindowSize() { setHeadlessWindowSize(800, 592); }
+
 void setHeadlessWindowSize(int width, int height)
 {
     headlessWidth = width;

@@ -11,6 +11,8 @@
 // Size of the window that stands in while none exists (800 x 592 at first);
 // tests and tools that draw a larger layout without a window set it.
 void setHeadlessWindowSize(int width, int height);
+// Back to the 800 x 592 base window.
+void resetHeadlessWindowSize();
 
 int screenHeight();
 int windowWidth();

@@ -23,3 +23,7 @@ extern int lastChipPot;         // pot when a seat's bet chips were last drawn
 
 // The first 17 characters of the name box, for the human's seat panel.
 extern char playerNameLong[18];
+
+// Every value above back to its start (the start-up then sets the window
+// unit's stored initial values, see initStaticData).
+void resetWindowState();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kWideWindow = 899;
-
 int columnsFor(int tables)
 {
     if (tables % 5 == 0) return 5;
@@ -49,7 +47,7 @@ LobbyGrid lobbyGrid(int windowWidth, int tables, int seats, int frameTop, int ro
 {
     LobbyGrid grid{};
     grid.seats = seats;
-    grid.xShift = windowWidth > kWideWindow ? 50 : kBaseWindowGridShift;
+    grid.xShift = windowWidth > kLobbyLargeWindow ? 50 : kBaseWindowGridShift;
     grid.columns = columnsFor(tables);
     const int c = grid.columns;
     grid.pitch = (windowWidth - 860) / c + (c == 5 ? 102 : c == 4 ? 122 : 153);

@@ -27,6 +27,9 @@ LobbyGrid lobbyGrid(int windowWidth, int tables, int seats, int frameTop, int ro
 // The same from the game's own numbers.
 LobbyGrid lobbyGrid(const Game& g, int windowWidth, int tables);
 
+// Windows wider than this get the large lobby: the panel fills the window.
+inline constexpr int kLobbyLargeWindow = 899;
+
 // In the base window the ranking panel would cover the first column of
 // five: the grid moves right by this much there.
 inline constexpr int kBaseWindowGridShift = 60;

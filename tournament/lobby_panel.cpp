@@ -5,7 +5,6 @@
 #include "tournament/lobby_panel.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "engine/game.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int kEntrants = 108;
 constexpr int kBlocks = 18;
-constexpr int kWideWindow = 899;
 
 // Design numbers of the form: the first frame, the last chip label.
 constexpr int kFirstFrameTop = 27;
@@ -174,6 +172,19 @@ void TForm1::setUpLobby()
     };
 }
 
+void resetLobbyTables()
+{
+    for (int k = 0; k < kEntrants; ++k) {
+        lobbyNameLabels[k] = nullptr;
+        lobbyChipLabels[k] = nullptr;
+    }
+    for (int k = 0; k < kBlocks; ++k) {
+        lobbyTableTitles[k] = nullptr;
+        lobbyTableHeaders[k] = nullptr;
+        lobbyTableFrames[k] = nullptr;
+    }
+}
+
 void fillLobbyTables()
 {
     if (!Form1) return;
@@ -226,7 +237,7 @@ void showEntrant(int k)
 // own places in the base window.
 void fitSidePanels(TForm1& f, int W, int H)
 {
-    if (W <= kWideWindow) {
+    if (W <= kLobbyLargeWindow) {
         f.Panel8.setBounds(2, 48, kSidePanelWidth, 126);
         f.Panel10.setBounds(2, 178, kSidePanelWidth, 330);
         f.ListBox1.setBounds(2, 60, kSidePanelWidth - 5, 266);
@@ -261,8 +272,10 @@ void centreGridVertically(int panelHeight)
                                      static_cast<platform::Control*>(lobbyTableHeaders[k])})
             c->setTop(c->top() + dy);
     }
-    for (int k = 0; k < kEntrants; ++k) lobbyNameLabels[k]->setTop(lobbyNameLabels[k]->top() + dy),
-                                       lobbyChipLabels[k]->setTop(lobbyChipLabels[k]->top() + dy);
+    for (int k = 0; k < kEntrants; ++k) {
+        lobbyNameLabels[k]->setTop(lobbyNameLabels[k]->top() + dy);
+        lobbyChipLabels[k]->setTop(lobbyChipLabels[k]->top() + dy);
+    }
 }
 
 }  // namespace
@@ -323,14 +336,14 @@ void TForm1::ShowTournamentLobby1Click()
     ListBox2.setItems(rankingLines(game, playerName));
 
     int panelWidth = 798, panelHeight = kPanelHeight;
-    if (W > kWideWindow) {
+    if (W > kLobbyLargeWindow) {
         panelWidth = W - 4;
         panelHeight = H - 10;
     }
     TournamentsPanel.setWidth(panelWidth);
     TournamentsPanel.setHeight(panelHeight);
     fitSidePanels(*this, W, H);
-    if (W > kWideWindow) centreGridVertically(panelHeight);
+    if (W > kLobbyLargeWindow) centreGridVertically(panelHeight);
     // Centred on the window, but never above its top edge, where the title
     // would be cut.
     TournamentsPanel.setLeft((W - panelWidth) / 2);

@@ -28,6 +28,9 @@ extern platform::Label* lobbyChipLabels[108];
 extern platform::Label* lobbyTableTitles[18];
 extern platform::Label* lobbyTableHeaders[18];
 extern platform::Shape* lobbyTableFrames[18];
+// Empties the lookup tables, as before the window is first activated (a
+// window that is gone leaves no components behind in them).
+void resetLobbyTables();
 
 // The tournament set-up's part of the lobby: lays the grid out for
 // Game::tableCount tables, puts every entrant's name and chips on its labels

@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/image_table.h"
 #include "presentation/table_layout.h"
 #include "tournament/table_balancing.h"
 #include "tournament/table_seats.h"
@@ -75,7 +76,7 @@ void seatNotice(Game& g, int live, const std::string& name, const char* second)
     const bool top = inTopRow(live);
     const int y = top ? 66 : 450;
     g.eraseRect(top ? 0 : 408, top ? 128 : 538, edge, edge + 180);
-    g.drawImage(757, x - 4, y - 16, 0);
+    g.drawImage(picture::kTransferNotice, x - 4, y - 16, 0);
     g.drawText(x, y - 12, ("                    Player " + name).c_str(), 1, -5, 1);
     g.drawText(x, y - 3, second, 1, -5, 1);
 }

@@ -46,7 +46,7 @@ int enteringBet(const BetSituation& s, RandomSource rnd)
         const int n = s.players > 7 ? 12 : s.players >= 4 ? 9 : 6;
         b = rnd(n - s.tactic / 2);
     }
-    if (s.structure == 2 && b == 1) b = 1 + rnd(2);
+    if (s.structure == kPotLimit && b == 1) b = 1 + rnd(2);
 
     int bet;
     if (b == 1 || s.chips < s.largestBet) {
@@ -63,7 +63,7 @@ int enteringBet(const BetSituation& s, RandomSource rnd)
             bet = std::min(bet, s.winnerChips);
         }
     }
-    if (s.structure == 1) bet = std::min(bet, s.limitCap);
+    if (s.structure == kLimit) bet = std::min(bet, s.limitCap);
     // He cannot lose more than he has.
     return std::min(bet, s.chips);
 }

@@ -18,7 +18,7 @@ struct BetSituation {
     int bigBlind;
     int players;      // players with chips at the table
     int tactic;       // the opponents' tactic slider, 0..10
-    int structure;    // 1 Limit, 2 Pot Limit, 3 No Limit
+    int structure;    // a BettingStructure
     int limitCap;     // the most a bet may be under Limit
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/game.h"
+#include "engine/table/seat_state.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_seats.h"
 
@@ -51,14 +52,8 @@ void clearHumanTableSeat(Game& g, int k)
     const int live = liveSeatOf(k);
     tournament::clearSeat(g, k);
     if (live < 0 || live == 9) return;
-    g.seatEmpty[live] = 1;
+    vacateSeat(g, live);
     g.opponentInUse[live] = 0;
-    g.toAct[live] = 0;
-    g.bet[live] = 0;
-    g.outOfBetting[live] = 1;
-    g.action[live] = 0;
-    g.raisesFaced[live] = 0;
-    g.stack[live] = 0;
 }
 
 void retireLeavingPlayers(Game& g)

@@ -9,11 +9,10 @@
 #include "presentation/window_state.h"
 #include "sdimain.h"
 #include "tournament/table_seats.h"
+#include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
 
 namespace {
-
-constexpr int kShootout = 2;
 
 int ableLiveSeats(const Game& g)
 {
@@ -42,14 +41,17 @@ int fullestOtherTable(const Game& g)
 
 void fillHumanTable(Game& g)
 {
-    if (g.tournamentKind == kShootout || g.stack[9] <= 0) return;
+    if (g.tournamentKind == kShootOutTournament || g.stack[9] <= 0) return;
     while (ableLiveSeats(g) < 2) {
         const int from = fullestOtherTable(g);
         if (from < 0) return;
         if (tournament::freeSeatsAt(g, 0) == 0 && !freeShortSeat(g)) return;
+        const int before = tournament::playersAt(g, 0);
         g.tablePlayers[from] = tournament::playersAt(g, from);
-        g.tablePlayers[0] = tournament::playersAt(g, 0);
+        g.tablePlayers[0] = before;
         g.transferPlayer(from, 0);
+        // A move the transfer refused would be asked for again and again.
+        if (tournament::playersAt(g, 0) == before) return;
         g.tablePlayers[from] -= 1;
         g.tablePlayers[0] += 1;
     }
@@ -65,7 +67,7 @@ bool humanWonTournament(const Game& g)
 
 bool Game::finishTournamentHand()
 {
-    if (tournamentKind == kShootout) {
+    if (tournamentKind == kShootOutTournament) {
         if (!humanWonTable(*this)) return false;
         return !endShootoutStage(*this);
     }

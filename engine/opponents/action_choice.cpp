@@ -48,8 +48,8 @@ void openPath(Game& g, const LoopFrame& frame, SeatTurn& t)
     const int BB = g.bigBlind;
     const int E = t.entryPlan;
     const int c = t.caution;
-    const int A = g.seatProfiles[s].aggression;
-    const int Bl = g.seatProfiles[s].bluff;
+    const int A = boundedTrait(g.seatProfiles[s].aggression);
+    const int Bl = boundedTrait(g.seatProfiles[s].bluff);
     const int opener = g.openerState[s];
     const int h0 = holeRank(g, s, 0), h1 = holeRank(g, s, 1);
     const int pq = g.pairQuality[s];
@@ -103,8 +103,8 @@ void raisePath(Game& g, const LoopFrame& frame, SeatTurn& t)
     const int bv = boardValueNow(g);
     const int BB = g.bigBlind;
     const int E = t.entryPlan;
-    const int L = g.seatProfiles[s].looseness;
-    const int A = g.seatProfiles[s].aggression;
+    const int L = boundedTrait(g.seatProfiles[s].looseness);
+    const int A = boundedTrait(g.seatProfiles[s].aggression);
     const int opener = g.openerState[s];
     const int h0 = holeRank(g, s, 0), h1 = holeRank(g, s, 1);
     const int pq = g.pairQuality[s];
@@ -207,7 +207,7 @@ int othersStrength(const Game& g, int s)
 void bluffOrCheck(Game& g, const LoopFrame& frame, SeatTurn& t)
 {
     const int s = t.seat;
-    const int Bl = g.seatProfiles[s].bluff;
+    const int Bl = boundedTrait(g.seatProfiles[s].bluff);
     const int E = t.entryPlan;
     const double u = t.unit;
     const int pos = seatPosition(g, s);

@@ -161,6 +161,32 @@ static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int l
     P = g.structure == kLimit ? E + limitSize : E + std::min(lvl1, g.stack[seat] - g.bet[seat]);
 }
 
+// Under Pot Limit a raise that leaves the seat chips behind is at least a
+// big blind: a smaller one becomes one big blind when the seat has it and
+// the pot allows it, else nothing (the seat calls).
+static int potLimitRaiseAtLeastABigBlind(const Game& g, int seat, int level, int a)
+{
+    if (g.structure != kPotLimit || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
+    const int potMaximum = std::max(2 * (level - g.streetStartLevel) + g.pot, g.bigBlind);
+    const bool affordable = g.stack[seat] - level >= g.bigBlind && g.bigBlind <= potMaximum;
+    return affordable ? g.bigBlind : 0;
+}
+
+// A bet or raise that comes to nothing is carried out as a call (or a check
+// when the seat owes nothing); its bet already stands at the level.
+static void carryOutAsCheckOrCall(Game& g, int seat, int x, int y, bool call)
+{
+    drawLabelPlate(g, x, y);
+    g.drawSeatBetChips(x - 12, y - 7, seat);
+    g.labelSeat = seat;
+    drawLabel(g, call ? kCallCell : kCheckCell, x + 10, y);
+    g.action[seat] = call ? 5 : 1;
+    g.lastComputerAction = call ? 5 : 1;
+    if (g.bet[seat] != 0) g.lastBet[seat] = g.bet[seat];
+    g.toAct[seat] = 0;
+    g.drawSeatPanel(seat);
+}
+
 // A short remainder goes in too, unless that would take the bet beyond the
 // structure's size.
 static void addShortRemainder(Game& g, int seat, int& P, int E, int& a, int level, int limitSize, int max)
@@ -241,14 +267,21 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
 
     // Carrying the bet out.
     drawImage(picture::kCallButton, 250, 200, 0);
+    const int betBefore = bet[seat];
     bet[seat] = level;
     P = bandAndClampPlan(*this, seat, P, E, max, level);
     if (stack[seat] - bet[seat] >= BB && P - E < BB) P = E + BB;
-    int a = ((P - E) / 10) * 10;
+    int a = potLimitRaiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
     bet[seat] += a;
     lastRaiseAmount = a;
     actionPause(*this, 7);
     addShortRemainder(*this, seat, P, E, a, level, limitSize, max);
+    if (a == 0 && bet[seat] < stack[seat]) {
+        // Nothing to bet: the seat checks, or calls what it owes.
+        betMadeInStreet = opening ? 0 : 1;
+        carryOutAsCheckOrCall(*this, seat, x, y, betBefore < level);
+        return;
+    }
     if (bet[seat] >= stack[seat]) {
         allInPushInStreet = 1;
         seatEnteredPot[seat] = 1;
@@ -363,7 +396,8 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     drawImage(picture::kCallButton, 250, 200, 0);
     actionPause(*this, 10);
     P = bandAndClampPlan(*this, seat, P, E, max, level);
-    int a = ((P - E) / 10) * 10;
+    int a = potLimitRaiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
+    P = E + a;
     bet[seat] = level + a;
     lastRaiseAmount = a;
     addShortRemainder(*this, seat, P, E, a, level, limitSize, max);
@@ -376,15 +410,7 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
         raisesInStreet[seat] -= 1;
         lastActorSeat = actorBefore;
         betMadeInStreet = betMadeBefore;
-        drawLabelPlate(*this, x, y);
-        drawSeatBetChips(x - 12, y - 7, seat);
-        labelSeat = seat;
-        drawLabel(*this, kCallCell, x + 10, y);
-        action[seat] = 5;
-        lastComputerAction = 5;
-        if (bet[seat] != 0) lastBet[seat] = bet[seat];
-        toAct[seat] = 0;
-        drawSeatPanel(seat);
+        carryOutAsCheckOrCall(*this, seat, x, y, true);
         return;
     }
 

@@ -41,13 +41,15 @@ struct SeatTurn {
     int lastDraw = 0;          // scratch draw the planning step leaves
 };
 
-// Watches the loop from outside (tests and the headless table): told when a
-// call begins and around each seat that a pass serves.
+// Watches the play from outside (tests and the headless table): told when a
+// call of the loop begins, around each seat that a pass serves, and when a
+// hand is about to be settled (before the bets are corrected).
 class LoopObserver {
 public:
     virtual ~LoopObserver() = default;
     virtual void loopEntered(const Game&, int /*mode*/) {}
     virtual void seatServed(const Game&, int /*seat*/, bool /*after*/) {}
+    virtual void handSettling(const Game&) {}
 };
 
 // No observer unless one is installed; the loop only tests the pointer.

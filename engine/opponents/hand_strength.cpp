@@ -50,7 +50,7 @@ int riverGiveUpDraw(int b, int pressure)
 void texasGiveUps(Game& g, SeatTurn& t, int bv)
 {
     int& B = valueB(g, t.seat);
-    const int L = g.seatProfiles[t.seat].looseness;
+    const int L = boundedTrait(g.seatProfiles[t.seat].looseness);
     const int h0 = holeRank(g, t.seat, 0);
     const int p = t.pressure;
     auto diff = [&] { return B - bv; };
@@ -82,7 +82,7 @@ void omahaGiveUps(Game& g, const LoopFrame& frame, SeatTurn& t, int bv)
 {
     int& B = valueB(g, t.seat);
     int& HVp = g.handValues[t.seat][0];
-    const int L = g.seatProfiles[t.seat].looseness;
+    const int L = boundedTrait(g.seatProfiles[t.seat].looseness);
     const int p = t.pressure;
     auto diff = [&] { return B - bv; };
     if (street == 3) {
@@ -131,7 +131,7 @@ void omahaFlushCheck(Game& g, LoopFrame& frame, int seat)
         if (c.suit == suits.suit && c.rank > m) m = c.rank;
     }
     const int h = humanInBetting(g) ? 1 : 0;
-    const int v = g.seatProfiles[seat].aggression / 2 - 2 * (h + frame.outComputers - 1);
+    const int v = boundedTrait(g.seatProfiles[seat].aggression) / 2 - 2 * (h + frame.outComputers - 1);
     frame.flushCheckV[seat] = v;
     if (m + v > 7 || m > 10) {
         valueF(g, seat) = 0;
@@ -216,7 +216,7 @@ void finishStrength(Game& g, const LoopFrame& frame, SeatTurn& t)
     const int h1 = holeRank(g, s, 1);
     const int h3 = holeRank(g, s, 3);
     const SeatProfile& profile = g.seatProfiles[s];
-    const int Bl = profile.bluff, A = profile.aggression, L = profile.looseness;
+    const int Bl = boundedTrait(profile.bluff), A = boundedTrait(profile.aggression), L = boundedTrait(profile.looseness);
     const int opener = g.openerState[s];
     int& pq = g.pairQuality[s];
 

@@ -142,7 +142,7 @@ void planBets(Game& g, const LoopFrame& frame, SeatTurn& t)
 
     const int B = valueB(g, s), F = valueF(g, s);
     if (street == 0 && (B > 199 || (gameKind == 2 && (F > 300 || B > 300)))) {
-        const int a = random(5) + g.seatProfiles[s].aggression;
+        const int a = random(5) + boundedTrait(g.seatProfiles[s].aggression);
         // The count can fall below 0 when a blind that never raised it leaves;
         // that still means nobody has come in.
         const bool enters = entersPot(gameKind == 1 ? 1 : 2, std::max(g.enteredPot, 0), a, B, F);

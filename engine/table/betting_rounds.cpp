@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/reopen_action.h"
 #include "engine/table/seat_state.h"
 
 namespace {
@@ -131,5 +132,14 @@ void Game::endBetting()
     for (int s = 0; s < 10; ++s) {
         if (toAct[s]) action[s] = outOfBetting[s] ? 0 : 5;
         toAct[s] = 0;
+    }
+}
+
+void reopenAction(Game& g, int raiser)
+{
+    for (int s = 0; s < 10; ++s) {
+        if (s == raiser || g.seatEmpty[s] || g.outOfBetting[s] || seatAllIn(g, s)) continue;
+        g.toAct[s] = 1;
+        ++g.raisesFaced[s];
     }
 }

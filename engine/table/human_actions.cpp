@@ -150,7 +150,9 @@ void Game::humanActionClick(int x, int row)
         } else {
             const int level = betLevel(0);
             drawLabelBox(*this);
-            if (bet[9] == level || centreImageShown == picture::kCheckButton) {
+            // A check only when he owes nothing: matching a bet is a call,
+            // whichever button was on show.
+            if (bet[9] >= level) {
                 action[9] = 1;
                 drawLabel(*this, kCheckCell, 21);
                 betting::playSound("ping.wav", 0);
@@ -201,7 +203,7 @@ void Game::humanActionClick(int x, int row)
         int done = 0;
         for (int s = 0; s < 10; ++s)
             if (outOfBetting[s] || seatAllIn(*this, s)) ++done;
-        if (done >= 9 && (!toAct[9] || betLevel(0) - bet[9] < bigBlind)) endBettingAndStreet(*this);
+        if (done >= 9 && (!toAct[9] || !humanOwesChips(*this))) endBettingAndStreet(*this);
     }
     if (handState == kHandOver) return;
     drawTableMoney(0);

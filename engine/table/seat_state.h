@@ -26,6 +26,14 @@ inline bool seatAllIn(const Game& g, int seat)
     return g.allInRecord[seat].street != 0;
 }
 
+// The human is still in the betting and has not matched the level: the
+// betting cannot close before he has called or folded, however little he
+// owes.
+inline bool humanOwesChips(Game& g)
+{
+    return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
+}
+
 // Can post the big blind and so play on at this table.
 inline bool seatAble(const Game& g, int seat)
 {
@@ -52,4 +60,17 @@ inline int potListLength(const Game& g, int level)
     int n = 1;
     while (n < 10 && g.potEligible[n][level] != 0) ++n;
     return n;
+}
+
+// A seat's hand state as an empty seat leaves it: out of the betting, nothing
+// bet, no chips. Who sat there (profile, free-seat lists) is the caller's.
+inline void vacateSeat(Game& g, int seat)
+{
+    g.seatEmpty[seat] = 1;
+    g.toAct[seat] = 0;
+    g.bet[seat] = 0;
+    g.outOfBetting[seat] = 1;
+    g.action[seat] = 0;
+    g.raisesFaced[seat] = 0;
+    g.stack[seat] = 0;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
 #include "engine/table/betting_feedback.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
@@ -132,13 +133,14 @@ void levelAllInBets(Game& g, bool redraw)
             if (g.bet[s] == largestAllIn) {
                 ++holders;
                 holder = s;
-            } else {
-                below = std::max(below, g.bet[s]);
             }
         }
-        // Only the part of the largest all-in that no other all-in reached is
-        // taken back; a seat cut back above it leaves it whole.
-        if (holders == 1 && g.allInRecord[holder].street != kCutBack)
+        // Only the part of the largest all-in that no other seat reached is
+        // taken back: a folded seat that matched it leaves it whole, so its
+        // chips stay in the side pot the smaller all-ins cannot win.
+        for (int s = 0; s < 10; ++s)
+            if (s != holder) below = std::max(below, g.bet[s]);
+        if (holders == 1 && g.allInRecord[holder].street != kCutBack && below < largestAllIn)
             setBet(g, holder, std::min(below, g.stack[holder]), changed);
     }
 
@@ -271,6 +273,7 @@ void Game::settleHand()
     const bool redraw = flowMode == 8 || flowMode == 9;
     const bool settledBefore = handOver != 0;
     if (settledBefore && !redraw) return;
+    if (!settledBefore && !redraw && opponents::loopObserver) opponents::loopObserver->handSettling(*this);
 
     betting::hideBetSlider();
     drawImage(picture::kEndOfHandButton, 151, 176, 0);

@@ -146,7 +146,7 @@ void Game::endPreflop()
 {
     settleAllIns(*this);
     const int in = seatsStillBetting(*this);
-    if (in == 1 && (toAct[9] == 0 || betLevel(0) - bet[9] < bigBlind)) {
+    if (in == 1 && (toAct[9] == 0 || !humanOwesChips(*this))) {
         endBetting();
         endStreet();
         toAct[9] = 0;

@@ -483,11 +483,16 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
         EXPECT_LE(game.bet[0], game.stack[0]);
         EXPECT_EQ(game.toAct[0], 0);
         const int a = game.action[0];
-        EXPECT_TRUE(a == 0 || a == 5 || a == 10 || a == 20) << a;
+        // A bet that comes to nothing is a check, or a call of what is owed.
+        EXPECT_TRUE(a == 0 || a == 5 || a == 10 || a == 20 || (a == 1 && !raise)) << a;
         if (allIn) {
             EXPECT_NE(game.allInRecord[0].street, 0);
         }
-        if (!allIn && a != 5) {
+        if (a == 1) {
+            EXPECT_EQ(game.bet[0], lvl);
+            EXPECT_EQ(oldBet, lvl) << "a check owes nothing";
+        }
+        if (!allIn && a != 5 && a != 1) {
             EXPECT_GT(game.bet[0], lvl) << "a raise that is not all-in raises by something";
             if (structure == 1) {
                 EXPECT_EQ(game.bet[0] - lvl, st < 2 ? bb : 2 * bb);
@@ -505,3 +510,47 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
 }
 
 }  // namespace
+
+// Fault: a Pot Limit raise could come out smaller than a big blind without
+// putting the seat all-in, and reopened the betting (big blind 200, a raise
+// from 3900 to 4000, capped by the smallest stack behind). It becomes one big
+// blind when the seat has it, else a call (a check for an opening bet).
+TEST_F(Sizing, PotLimitRaiseBelowABigBlindBecomesABigBlindOrACall)
+{
+    struct Case {
+        const char* name;
+        bool raise;        // computerRaise, else computerBet
+        int stack;         // seat 0's chips; the level is 3900
+        int expectedBet;
+        int expectedAction;
+    };
+    const Case cases[] = {
+        {"raise with a big blind to spare", true, 8000, 4100, 20},
+        {"raise without a big blind to spare", true, 4050, 3900, 5},
+        {"opening bet without a big blind to spare", false, 4050, 3900, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table::setUp(3, 200, 2, 8000, 4);
+        table::onStreet(3, "2c 7d Ks 4h 9s");
+        table::putsIn(9, 3900, c.raise ? 10 : 1);
+        table::putsIn(1, 3900, c.raise ? 5 : 1);
+        table::putsIn(0, c.raise ? 3800 : 3900, c.raise ? 5 : 1);
+        game.stack[1] = 4000;  // 100 behind bounds the largest raise
+        game.stack[0] = c.stack;
+        game.betMadeInStreet = c.raise ? 1 : 0;
+        game.streetStartLevel = 3800;
+        game.pot = table::totalBets();
+        game.toAct[1] = 0;
+        game.toAct[9] = 0;
+        game.plannedBetLate[0] = 9000;
+        if (c.raise) game.computerRaise(0, 0, 0, 0, 3800);
+        else game.computerBet(0, 0, 0, 0, 3900);
+        EXPECT_EQ(game.bet[0], c.expectedBet);
+        EXPECT_EQ(game.action[0], c.expectedAction);
+        EXPECT_EQ(game.allInRecord[0].street, 0);
+        const bool reopened = c.expectedAction == 20;
+        EXPECT_EQ(game.toAct[9], reopened ? 1 : 0);
+        EXPECT_EQ(game.toAct[1], reopened ? 1 : 0);
+    }
+}

@@ -15,20 +15,23 @@
 
 namespace {
 
+// A fresh game on a wide screen with a game running at the playing speed.
+void freshTable()
+{
+    freshGame();
+    table::clearWindowHooks();
+    table::screenWidth(1024);
+    gameKind = 1;
+    gameSpeed = 24;
+    gameStarted = 1;
+    tournamentMode = 0;
+    spriteFrame = 1;
+    soundOn = 0;
+}
+
 class Deal : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        freshGame();
-        table::clearWindowHooks();
-        table::screenWidth(1024);
-        gameKind = 1;
-        gameSpeed = 24;
-        gameStarted = 1;
-        tournamentMode = 0;
-        spriteFrame = 1;
-        soundOn = 0;
-    }
+    void SetUp() override { freshTable(); }
     void TearDown() override { table::clearWindowHooks(); }
 
     // Every card out after the deal: the dealt rows of the occupied seats,
@@ -49,7 +52,7 @@ TEST_F(Deal, TenPlayersGetFortyFiveDistinctCardsOverManySeeds)
 {
     for (unsigned seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        freshGame();
+        freshTable();
         seedRandomWith(seed);
         playersAtTable = 10;
         game.setDefaults();
@@ -71,7 +74,7 @@ TEST_F(Deal, TenPlayersGetFortyFiveDistinctCardsOverManySeeds)
 TEST_F(Deal, HeadsUpOnAWideScreenDealsSeatFourAndTheHuman)
 {
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        freshGame();
+        freshTable();
         seedRandomWith(seed);
         playersAtTable = 2;
         game.setDefaults();
@@ -92,7 +95,7 @@ TEST_F(Deal, DrawsSeatsInOrderThenTheHumanThenTheBoard)
     const std::initializer_list<int> occupied = {1, 2, 5, 8, 9};
     for (unsigned seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        freshGame();
+        freshTable();
         game.bigBlind = 40;
         table::occupy(occupied, 4000);
         game.firstSeat = 2;
@@ -132,7 +135,7 @@ TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
     const std::vector<Card> stale = cardsFromText("As Ks Qs Js");
     const std::vector<Card> staleHigh = cardsFromText("Ah Kh Qh Jh");
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        freshGame();
+        freshTable();
         seedRandomWith(seed);
         game.playersInHand = 2;
         game.bigBlind = 40;
@@ -164,11 +167,11 @@ int recordSound(const char* file, int async)
 
 TEST_F(Deal, EqualStacksOfSeatsTwoToFiveSoundTheFirstHand)
 {
-    betting::hooks().playSound = recordSound;
-    soundOn = 1;
     struct Case { int stack3; bool sounds; };
     for (const Case c : {Case{4000, true}, Case{3990, false}}) {
-        freshGame();
+        freshTable();
+        betting::hooks().playSound = recordSound;
+        soundOn = 1;
         seedRandomWith(3);
         playersAtTable = 10;
         game.setDefaults();

@@ -62,14 +62,16 @@ TEST_F(HumanActions, CallMatchesTheBetAndClosesTheStreet)
     EXPECT_EQ(game.humanActionCount, 3);
 }
 
-TEST_F(HumanActions, CheckButtonShownRecordsACheckAtTheLevel)
+// A check button left on show while he owes chips does not make his call a
+// check: the chips he puts in are called, with the call's label and sound.
+TEST_F(HumanActions, MatchingABetIsACallWhicheverButtonWasShown)
 {
     soundOn = 1;
     centreImageShown = 769;
     game.toAct[3] = 1;  // keeps the street open
     game.humanActionClick(kCallX, kCallRow);
-    EXPECT_EQ(count("ping.wav:0"), 1);
-    EXPECT_EQ(count("drop.wav:0"), 0);
+    EXPECT_EQ(count("ping.wav:0"), 0);
+    EXPECT_EQ(count("drop.wav:0"), 1);
     EXPECT_EQ(game.bet[9], 140);
     EXPECT_EQ(game.handState, 4);
 }

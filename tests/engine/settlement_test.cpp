@@ -281,3 +281,27 @@ TEST_F(Settlement, LevellingAfterACutBackNeverLiftsAnAllInBeyondItsStack)
     EXPECT_EQ(game.stack[9], 0);
     EXPECT_EQ(game.stack[8], 3820 - 3530 + 3530 + 3290 + 3530 + 3480);
 }
+
+// Fault: the largest all-in was cut back to the next smaller all-in although
+// two folded seats had matched it, so their chips above the smaller all-in
+// went to a seat that never covered them (the 400 seat took all 2400). The
+// largest all-in is cut back only to the highest other bet of any seat.
+TEST_F(Settlement, FoldedChipsAboveASmallAllInStayInTheSidePot)
+{
+    neutralCards();
+    table::holds(1, "As Ah");  // all-in for 400 with the best hand
+    table::holds(2, "Ks Kh");  // all-in for 800
+    table::board("2c 7d 9h Js 4c");
+    table::combine();
+    table::allIn(1, 400, 400, 2);
+    table::allIn(2, 800, 800, 2);
+    table::folded(3, 2000, 800);
+    table::folded(4, 2000, 800);
+    game.pot = potSum();
+    game.settleHand();
+    EXPECT_EQ(game.allInRecord[2].street, 0) << "nothing of the 800 all-in was uncalled";
+    EXPECT_EQ(game.stack[1], 1600);
+    EXPECT_EQ(game.stack[2], 1200);
+    EXPECT_EQ(game.stack[3], 1200);
+    EXPECT_EQ(game.stack[4], 1200);
+}

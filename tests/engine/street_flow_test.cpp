@@ -125,6 +125,21 @@ TEST_F(StreetFlow, PreflopWithOneSeatLeftSettles)
     EXPECT_EQ(game.stack[2], 1000 + 30);
 }
 
+// Fault: with everybody else folded or all-in, a human who owed less than a
+// big blind was not asked: the betting closed and the settlement levelled
+// his bet up to the all-in. Whatever he owes, he calls or folds first.
+TEST_F(StreetFlow, HumanOwingLessThanABigBlindIsAskedBeforeTheBettingCloses)
+{
+    table::allIn(2, 30, 30, 1);  // ten chips above the human's big blind
+    table::folded(5, 1500, 20);
+    game.toAct[9] = 1;
+    game.endPreflop();
+    EXPECT_EQ(game.handOver, 0);
+    EXPECT_EQ(game.toAct[9], 1);
+    EXPECT_EQ(game.bet[9], 20);
+    EXPECT_EQ(street, 0);
+}
+
 TEST_F(StreetFlow, SettledHandIgnoresFurtherStreetEnds)
 {
     game.handOver = 1;

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "presentation/raise_panel.h"
+#include "presentation/window_state.h"
 #include "support/headless_table.h"
 
 namespace {
@@ -12,10 +21,13 @@ using headless::HandResult;
 using headless::HumanScript;
 using headless::TableConfig;
 
-// The first rule of betting the action breaks, or an empty text.
+// The first rule of betting the action breaks, or an empty text. All-ins
+// keep the rules too: one that lifts the level is a raise, within the Limit
+// size, the Pot Limit maximum and the raise cap.
 std::string brokenRule(const ActionRecord& a, const TableConfig& c)
 {
     const bool betOrRaise = (a.actionAfter == 10 || a.actionAfter == 20) && a.betAfter > a.levelBefore;
+    const bool lifts = a.betAfter > a.levelBefore;
     const int increment = a.betAfter - a.levelBefore;
     // The human's check button stays clickable after his turn; such a click
     // must leave his chips and action alone.
@@ -24,6 +36,7 @@ std::string brokenRule(const ActionRecord& a, const TableConfig& c)
     if (!a.inBettingBefore) return "acted while out of the betting";
     if (a.otherSeatChanged >= 0) return "changed the bet of seat " + std::to_string(a.otherSeatChanged);
     if (a.strandedSeat >= 0) return "left seat " + std::to_string(a.strandedSeat) + " with nothing behind and no all-in";
+    if (a.owingNotDue >= 0) return "left seat " + std::to_string(a.owingNotDue) + " owing chips without a turn";
     if (a.betAfter < a.betBefore) return "took chips back";
     // A click of the human that the game refused (a raise past the cap)
     // changes nothing and is no action.
@@ -35,17 +48,34 @@ std::string brokenRule(const ActionRecord& a, const TableConfig& c)
     if ((a.actionAfter == 10 || a.actionAfter == 20) && !a.allInAfter && a.betAfter > a.betBefore &&
         a.levelAfter <= a.levelBefore)
         return "bet or raised without lifting the level";
-    if (betOrRaise && !a.allInAfter && c.structure == 1) {
+    if (betOrRaise && !a.allInAfter && increment < c.bigBlind && increment < a.othersCoverBefore)
+        return "raised by " + std::to_string(increment) + ", less than a big blind, without going all-in";
+    if (lifts && c.structure == 1) {
         const int fixed = a.street <= 1 ? c.bigBlind : 2 * c.bigBlind;
-        if (increment != fixed) return "Limit increment of " + std::to_string(increment);
+        if (a.allInAfter ? increment > fixed : (betOrRaise && increment != fixed))
+            return std::string("Limit increment of ") + std::to_string(increment) + (a.allInAfter ? " all-in" : "");
     }
-    if (betOrRaise && !a.allInAfter && c.structure == 2 && increment > a.maxRaiseBefore)
-        return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore);
-    if (a.ownRaisesAfter > a.ownRaisesBefore) {
+    if (lifts && c.structure == 2 && increment > a.maxRaiseBefore)
+        return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore) +
+               (a.allInAfter ? " all-in" : "");
+    if (lifts || a.ownRaisesAfter > a.ownRaisesBefore) {
         if ((c.raiseCap == 2 || c.raiseCap == 3) && a.ownRaisesBefore >= c.raiseCap) return "raised past its own cap";
         if (c.raiseCap == 4 && a.streetRaisesBefore >= 4) return "raised past the street's cap";
     }
     return {};
+}
+
+// The hand's actions one a line, to read a failure by.
+std::string handLog(const HandResult& h)
+{
+    std::ostringstream out;
+    for (const ActionRecord& a : h.log)
+        out << "\n    street " << a.street << (a.human ? " human" : " seat ") << (a.human ? "" : std::to_string(a.seat))
+            << (a.dueBefore ? " due" : " not due") << " action " << a.actionBefore << "->" << a.actionAfter << " bet "
+            << a.betBefore << "->" << a.betAfter << " of " << a.stack << " level " << a.levelBefore << "->"
+            << a.levelAfter << (a.allInAfter ? " all-in" : "") << " raises " << a.ownRaisesBefore << "->"
+            << a.ownRaisesAfter << " (street " << a.streetRaisesBefore << ")";
+    return out.str();
 }
 
 std::string brokenRule(const HandResult& h, const TableConfig& c)
@@ -55,6 +85,9 @@ std::string brokenRule(const HandResult& h, const TableConfig& c)
         return "chips " + std::to_string(h.chipsBefore) + " became " + std::to_string(h.chipsAfter);
     if (h.lowestStack < 0) return "a stack went negative";
     if (h.lowestRemaining < 0) return "a seat had less than nothing behind";
+    if (h.settlementRaisedSeat >= 0)
+        return "the settlement took " + std::to_string(h.betPaid) + " from seat " +
+               std::to_string(h.settlementRaisedSeat) + ", which had put in " + std::to_string(h.betAtSettlement);
     for (const ActionRecord& a : h.log) {
         const std::string rule = brokenRule(a, c);
         if (!rule.empty()) {
@@ -101,7 +134,8 @@ TEST_P(WholeHands, EveryConfigurationKeepsTheRules)
             const HandResult hand = table.playHand();
             ++hands;
             const std::string rule = brokenRule(hand, config);
-            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i;
+            ASSERT_TRUE(rule.empty()) << rule << "\n  " << config.describe() << ", seed " << seed << ", hand " << i
+                                      << handLog(hand);
         }
     }
     EXPECT_GE(hands, 360);
@@ -157,6 +191,167 @@ TEST(WholeHandsSession, SameSeedSameActions)
         }
         EXPECT_FALSE(first.empty()) << "structure " << structure;
         EXPECT_TRUE(first == second) << "structure " << structure;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The actions of a few hands at a table whose computer seats all carry the
+// same value for every trait.
+std::vector<ActionRecord> handsWithTraits(const TableConfig& config, std::uint32_t seed, int trait)
+{
+    headless::Table table(config, seed);
+    for (SeatProfile& p : game.seatProfiles) {
+        p.bluff = trait;
+        p.aggression = trait;
+        p.looseness = trait;
+    }
+    std::vector<ActionRecord> log;
+    for (int i = 0; i < 6; ++i) {
+        const HandResult h = table.playHand();
+        log.insert(log.end(), h.log.begin(), h.log.end());
+    }
+    return log;
+}
+
+// Fault: aggression and bluff were read unbounded by the strength, plan and
+// choice steps (aggression 29 or more divided by zero on the open path).
+// Every trait is held to 0..10 where it is read: a profile out of range, as a
+// damaged game file can bring, plays exactly as its bound.
+TEST(WholeHandsSession, TraitsOutsideTheirRangePlayAsTheirBounds)
+{
+    struct Bounds {
+        int bound, outside;
+    };
+    for (const Bounds b : {Bounds{10, 40}, Bounds{0, -25}})
+        for (int structure : {1, 2, 3})
+            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                TableConfig config;
+                config.structure = structure;
+                config.seats = 6;
+                config.human = HumanScript::AlwaysCall;
+                const std::vector<ActionRecord> bounded = handsWithTraits(config, seed, b.bound);
+                const std::vector<ActionRecord> outside = handsWithTraits(config, seed, b.outside);
+                EXPECT_TRUE(bounded == outside)
+                    << "traits " << b.outside << " against " << b.bound << ", " << config.describe() << ", seed " << seed;
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// The same sweep over many more seeds, run by hand: WHOLE_HANDS_TABLES=n
+// plays n tables of ten hands for every configuration of every table size
+// (nothing runs without it). Every broken rule is counted, not only the
+// first, and the counts are printed.
+class WholeHandsLong : public ::testing::TestWithParam<Sweep> {};
+
+TEST_P(WholeHandsLong, ManySeedsKeepTheRules)
+{
+    const char* tablesText = std::getenv("WHOLE_HANDS_TABLES");
+    const int tables = tablesText ? std::atoi(tablesText) : 0;
+    if (tables <= 0) GTEST_SKIP() << "set WHOLE_HANDS_TABLES to run";
+    const Sweep& sweep = GetParam();
+    long hands = 0, allInActions = 0, liftingAllIns = 0;
+    std::map<std::string, int> broken;
+    std::string firstFailure;
+    std::uint32_t seed = 7000000u * static_cast<unsigned>(sweep.human) + 1000000u * static_cast<unsigned>(sweep.structure);
+    for (const TableConfig& config : headless::allConfigurations(sweep.human, true)) {
+        if (config.structure != sweep.structure) continue;
+        for (int t = 0; t < tables; ++t) {
+            ++seed;
+            headless::Table table(config, seed);
+            for (int i = 0; i < 10; ++i) {
+                const HandResult hand = table.playHand();
+                ++hands;
+                for (const ActionRecord& a : hand.log) {
+                    if (!a.allInAfter || a.betAfter == a.betBefore) continue;
+                    ++allInActions;
+                    if (a.betAfter > a.levelBefore) ++liftingAllIns;
+                }
+                const std::string rule = brokenRule(hand, config);
+                if (rule.empty()) continue;
+                // Count by the rule's words, without the amounts.
+                std::string kind;
+                for (char ch : rule) kind += std::isdigit(static_cast<unsigned char>(ch)) ? '#' : ch;
+                ++broken[kind];
+                if (firstFailure.empty())
+                    firstFailure = rule + "\n  " + config.describe() + ", seed " + std::to_string(seed) + ", hand " +
+                                   std::to_string(i) + handLog(hand);
+            }
+        }
+    }
+    std::printf("%s: %ld hands, %ld all-in actions, %ld lifting the level\n", sweepName({sweep, 0}).c_str(), hands,
+                allInActions, liftingAllIns);
+    for (const auto& [kind, count] : broken) std::printf("  %6d x %s\n", count, kind.c_str());
+    EXPECT_TRUE(broken.empty()) << firstFailure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WholeHandsLong,
+                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, 1, 0}, Sweep{HumanScript::FoldAtOnce, 2, 0},
+                                           Sweep{HumanScript::FoldAtOnce, 3, 0}, Sweep{HumanScript::AlwaysCall, 1, 0},
+                                           Sweep{HumanScript::AlwaysCall, 2, 0}, Sweep{HumanScript::AlwaysCall, 3, 0},
+                                           Sweep{HumanScript::RandomLegal, 1, 0}, Sweep{HumanScript::RandomLegal, 2, 0},
+                                           Sweep{HumanScript::RandomLegal, 3, 0}),
+                         sweepName);
+
+}  // namespace
+
+namespace {
+
+std::vector<ActionRecord> playedHands(const TableConfig& config, std::uint32_t seed, int hands)
+{
+    headless::Table table(config, seed);
+    std::vector<ActionRecord> log;
+    for (int i = 0; i < hands; ++i) {
+        const HandResult h = table.playHand();
+        log.insert(log.end(), h.log.begin(), h.log.end());
+    }
+    return log;
+}
+
+// What a game in a window leaves in the globals that a table does not set
+// up itself: a raise being prepared, the slider moved, reopening held back,
+// the pot plate shown, the raise panel's state, a large layout.
+void leaveWindowStateBehind()
+{
+    pendingRaise = 500;
+    tableUpdateState = 1;
+    suppressReopen = 1;
+    knp15UpperShown = 1;
+    savedHandState = 4;
+    potChips = 900;
+    betPanelRepaintState = 75;
+    betControlsLocked = 117;
+    lastChipPot = 300;
+    screenMode = 5;
+    startScreenShown = 1;
+    tableScreenIdle = 1;
+    gameStarted = 1;
+    layoutOffsetX = 100;
+    layoutOffsetY = 70;
+    layoutOffsetLow = 145;
+}
+
+// Fault: state carried from one table to the next in the same process, so a
+// seeded table played differently after another had run. Every table starts
+// from the reset of every global: the same seed plays the same hands whatever
+// ran before it.
+TEST(WholeHandsSession, ATablePlaysTheSameWhateverRanBeforeIt)
+{
+    const std::vector<TableConfig> configs = headless::allConfigurations(HumanScript::RandomLegal);
+    for (std::size_t i = 0; i + 1 < configs.size(); i += 97) {
+        const TableConfig& table = configs[i];
+        const std::uint32_t seed = 500u + static_cast<unsigned>(i);
+        const std::vector<ActionRecord> first = playedHands(table, seed, 4);
+        playedHands(configs[i + 1], seed + 1, 6);  // another table in between
+        leaveWindowStateBehind();
+        const std::vector<ActionRecord> again = playedHands(table, seed, 4);
+        EXPECT_FALSE(first.empty());
+        EXPECT_TRUE(first == again) << table.describe() << ", seed " << seed;
     }
 }
 

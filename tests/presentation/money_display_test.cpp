@@ -228,3 +228,75 @@ TEST_F(MoneyDisplay, NoAmountToCallOnceTheHandIsOver)
 }
 
 }  // namespace
+
+namespace {
+
+// The push of a short stack as a raise. Seat 1 holds `stack` with `bet` in
+// and the action code given; seats 0 and 2 and the human have matched the
+// level of 200 and acted. Big blind 40.
+struct PushCase {
+    const char* name;
+    int structure;
+    int raiseCap;
+    int stack, bet, actionCode, raisesInStreet, toAct;
+    bool pushed;
+    bool othersAskedAgain;
+};
+
+class ShortStackPush : public ::testing::TestWithParam<PushCase> {
+protected:
+    void SetUp() override { table::drawingTable(); }
+};
+
+// Fault: a short stack's push lifted the level after the others had acted,
+// and nobody was asked again: the human's next click, a computer's call on
+// the next street or the settlement's levelling paid the difference without
+// a decision. Fault: the push made an all-in past the Limit size, the Pot
+// Limit maximum or the raise cap. A push above the level now reopens the
+// betting for everyone still in it, and one that would break the structure
+// or the cap waits until the seat acts again.
+TEST_P(ShortStackPush, RaisesOnlyWhereTheSeatMayRaiseAndReopensTheBetting)
+{
+    const PushCase& c = GetParam();
+    game.structure = c.structure;
+    game.raiseCap = c.raiseCap;
+    street = 3;
+    game.handState = 4;
+    for (int s : {0, 2, 9}) table::seat(s, 4000, 200, 5);
+    table::seat(1, c.stack, c.bet, c.actionCode);
+    game.raisesInStreet[1] = c.raisesInStreet;
+    game.toAct[1] = c.toAct;
+
+    game.drawTableMoney(0);
+
+    EXPECT_EQ(game.bet[1], c.pushed ? c.stack : c.bet);
+    EXPECT_EQ(game.allInRecord[1].street != 0, c.pushed);
+    EXPECT_EQ(game.raisesInStreet[1], c.raisesInStreet + (c.othersAskedAgain ? 1 : 0)) << "a new raise is counted";
+    for (int s : {0, 2, 9}) {
+        EXPECT_EQ(game.toAct[s], c.othersAskedAgain ? 1 : 0) << "seat " << s;
+        EXPECT_EQ(game.raisesFaced[s], c.othersAskedAgain ? 1 : 0) << "seat " << s;
+        EXPECT_EQ(game.bet[s], 200) << "seat " << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortStackPush,
+    ::testing::Values(
+        // A caller with 30 behind puts them in: a raise the others answer.
+        PushCase{"CallerLiftsTheLevelUnderNoLimit", 3, 999, 230, 200, 5, 0, 0, true, true},
+        PushCase{"CallerLiftsTheLevelUnderLimit", 1, 4, 230, 200, 5, 0, 0, true, true},
+        PushCase{"CallerLiftsTheLevelUnderPotLimit", 2, 4, 230, 200, 5, 0, 0, true, true},
+        // All-in for no more than the level: nobody has anything to answer.
+        PushCase{"ShortCallerMatchesNoMore", 3, 999, 190, 160, 5, 0, 0, true, false},
+        // The seat's own raise made the level: under Limit and Pot Limit the
+        // rest on top would break the size, under No Limit it is the same raise.
+        PushCase{"OwnLimitRaiseKeepsTheRest", 1, 4, 220, 200, 20, 1, 0, false, false},
+        PushCase{"OwnPotLimitRaiseKeepsTheRest", 2, 4, 220, 200, 20, 1, 0, false, false},
+        PushCase{"OwnNoLimitRaiseTakesTheRest", 3, 999, 220, 200, 20, 1, 0, true, false},
+        // The raise cap has stopped the seat: it keeps its chips behind.
+        PushCase{"OwnCapOfTwoReached", 3, 2, 230, 200, 5, 2, 0, false, false},
+        // Still to act: it decides first.
+        PushCase{"SeatStillToAct", 3, 999, 230, 200, 5, 0, 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

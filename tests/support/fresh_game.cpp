@@ -1,9 +1,10 @@
 #include "support/fresh_game.h"
 
-#include <new>
+#include "engine/globals.h"
+#include "presentation/start_up.h"
 
 void freshGame()
 {
-    game.~Game();
-    new (&game) Game();
+    resetEngineGlobals();
+    resetWindowUnit();
 }

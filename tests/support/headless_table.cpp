@@ -50,6 +50,7 @@ struct Snapshot {
     int level;
     int maxRaise;
     int street;
+    int cover[10];
 };
 
 int potLimitBound(Game& g)
@@ -70,6 +71,13 @@ Snapshot take(Game& g)
     }
     s.level = g.betLevel(0);
     s.maxRaise = potLimitBound(g);
+    for (int k = 0; k < 10; ++k) {
+        s.cover[k] = 0;
+        for (int o = 0; o < 10; ++o) {
+            if (o == k || g.seatEmpty[o] || g.outOfBetting[o] || seatAllIn(g, o)) continue;
+            s.cover[k] = std::max(s.cover[k], g.stack[o] - s.level);
+        }
+    }
     s.street = street;
     return s;
 }
@@ -90,14 +98,20 @@ ActionRecord compare(Game& g, int seat, bool human, const Snapshot& before)
     r.levelBefore = before.level;
     r.levelAfter = g.betLevel(0);
     r.maxRaiseBefore = before.maxRaise;
+    r.othersCoverBefore = before.cover[seat];
     r.ownRaisesBefore = before.raises[seat];
     r.ownRaisesAfter = g.raisesInStreet[seat];
     for (int k = 0; k < 10; ++k) r.streetRaisesBefore += before.raises[k];
     r.allInAfter = seatAllIn(g, seat);
     for (int k = 0; k < 10; ++k) {
         if (k == seat || g.bet[k] == before.bet[k]) continue;
-        const bool putAllIn = g.bet[k] == g.stack[k] && seatAllIn(g, k);
+        const bool putAllIn = g.bet[k] == g.stack[k] && seatAllIn(g, k) && g.bet[k] <= before.level;
         if (!putAllIn && r.otherSeatChanged < 0) r.otherSeatChanged = k;
+    }
+    const bool handGoesOn = g.handOver == 0 && g.handState != 5;
+    for (int k = 0; k < 10 && handGoesOn; ++k) {
+        if (g.seatEmpty[k] || g.outOfBetting[k] || seatAllIn(g, k)) continue;
+        if (g.bet[k] < r.levelAfter && g.toAct[k] == 0 && r.owingNotDue < 0) r.owingNotDue = k;
     }
     for (int k = 0; k < 10; ++k) {
         if (g.seatEmpty[k] || seatFolded(g, k) || g.stack[k] <= 0) continue;
@@ -137,6 +151,30 @@ public:
 
     void loopEntered(const Game& g, int) override { humanEnds(const_cast<Game&>(g)); }
 
+    void handSettling(const Game& g) override
+    {
+        settling_ = true;
+        for (int k = 0; k < 10; ++k) betAtSettlement_[k] = g.bet[k];
+    }
+
+    // What each seat paid in the end against what it had put in when the
+    // settlement began: the settlement may give chips back, never take more.
+    void checkSettlement(const Game& g, const int stackBefore[10])
+    {
+        if (!result || !settling_) return;
+        for (int k = 0; k < 10; ++k) {
+            if (g.seatEmpty[k]) continue;
+            const int paid = stackBefore[k] - g.stack[k] + g.potParts[k][2];
+            if (paid > betAtSettlement_[k] && result->settlementRaisedSeat < 0) {
+                result->settlementRaisedSeat = k;
+                result->betAtSettlement = betAtSettlement_[k];
+                result->betPaid = paid;
+            }
+        }
+    }
+
+    void handBegins() { settling_ = false; }
+
     void seatServed(const Game& cg, int seat, bool after) override
     {
         Game& g = const_cast<Game&>(cg);
@@ -159,6 +197,8 @@ private:
     }
 
     bool humanPending_ = false;
+    bool settling_ = false;
+    int betAtSettlement_[10] = {};
     Snapshot humanBefore_{};
     Snapshot seatBefore_{};
 };
@@ -186,13 +226,14 @@ std::string TableConfig::describe() const
     static const char* scripts[] = {"fold", "call", "random"};
     std::ostringstream out;
     out << "structure " << structure << " cap " << raiseCap << " seats " << seats << " tactic " << tactic
-        << " stake " << initialStake << " stack " << stackEach << " blind " << bigBlind << " human "
+        << " stake " << initialStake << " stack " << stackEach << (mixedStacks ? " mixed" : "") << " blind "
+        << bigBlind << " human "
         << scripts[static_cast<int>(human)];
     return out.str();
 }
 
 Table::Table(const TableConfig& config, std::uint32_t seed)
-    : config_(config), human_(config.human, seed), recorder_(new Recorder)
+    : config_(config), human_(config.human, seed), stackDraws_(seed * 40503u + 7u), recorder_(new Recorder)
 {
     seedRandomWith(seed);
     opponents::loopObserver = recorder_;
@@ -227,15 +268,26 @@ void Table::setUp()
         game.stack[s] = 0;
         game.seatResult[s] = -1;
     }
+    const auto startingStack = [this] {
+        if (!config_.mixedStacks) return config_.stackEach;
+        const int half = config_.stackEach / 2;
+        return half + 10 * nextStackDraw(half / 10 + 1);
+    };
     for (int s : computerSeats(config_.seats)) {
         game.seatEmpty[s] = 0;
-        game.stack[s] = config_.stackEach;
+        game.stack[s] = startingStack();
     }
     game.seatEmpty[9] = 0;
-    game.stack[9] = config_.stackEach;
+    game.stack[9] = startingStack();
     tacticPosition = config_.tactic;
     game.applyTactic(config_.tactic);
     game.firstSeat = 9;
+}
+
+int Table::nextStackDraw(int bound)
+{
+    stackDraws_ = stackDraws_ * 1103515245u + 12345u;
+    return static_cast<int>((stackDraws_ >> 16) % static_cast<unsigned>(bound));
 }
 
 bool Table::canPlay() const
@@ -265,6 +317,9 @@ HandResult Table::playHand()
     recorder_->result = &result;
     moveButton();
     game.resetHand();
+    recorder_->handBegins();
+    int stackBefore[10];
+    for (int k = 0; k < 10; ++k) stackBefore[k] = game.stack[k];
     result.chipsBefore = chipsOnTable(game);
     result.lowestRemaining = config_.stackEach;
     game.postBlinds();
@@ -275,6 +330,7 @@ HandResult Table::playHand()
         if (before) recorder_->humanBegins(game);
         else recorder_->humanEnds(game);
     });
+    recorder_->checkSettlement(game, stackBefore);
     result.chipsAfter = chipsOnTable(game);
     result.lowestStack = config_.stackEach;
     for (int k = 0; k < 10; ++k)
@@ -374,7 +430,8 @@ void ScriptedHuman::raise()
     const int clicks = 1 + static_cast<int>((state_ >> 16) % 3);
     for (int i = 0; i < clicks; ++i) {
         state_ = state_ * 1103515245u + 12345u;
-        const ClickAt& chip = kChipButtons[(state_ >> 16) % 8];
+        // Who knows he holds the winner bets big: the largest chip.
+        const ClickAt& chip = kChipButtons[script_ == HumanScript::KnowsTheCards ? 7 : (state_ >> 16) % 8];
         game.raisePanelClick(state, chip.x, chip.row);
     }
     game.raisePanelClick(state, kPanelOk.x, kPanelOk.row);
@@ -385,19 +442,22 @@ void ScriptedHuman::raise()
     }
 }
 
-std::vector<TableConfig> allConfigurations(HumanScript human)
+std::vector<TableConfig> allConfigurations(HumanScript human, bool allSizes)
 {
     struct Money {
         int stake, stack, blind;
+        bool mixed;
     };
-    // Ordinary stakes and blinds of the options screen, and tournament-sized
-    // stacks with blinds up to 5000.
-    constexpr Money kMoney[] = {{1000, 1000, 20}, {4000, 4000, 40}, {4000, 4000, 200},
-                                {4000, 60000, 1000}, {4000, 150000, 5000}};
+    // Ordinary stakes and blinds of the options screen, uneven short stacks
+    // of a few big blinds, and tournament-sized stacks with blinds up to 5000.
+    constexpr Money kMoney[] = {{1000, 1000, 20, false}, {4000, 4000, 40, false}, {4000, 4000, 200, false},
+                                {1000, 250, 40, true},   {4000, 1500, 200, true}, {4000, 60000, 1000, false},
+                                {4000, 150000, 5000, false}};
+    const std::vector<int> sizes = allSizes ? std::vector<int>{2, 6, 8, 9, 10} : std::vector<int>{2, 6, 10};
     std::vector<TableConfig> configs;
     for (int structure : {1, 2, 3})
         for (int cap : {2, 3, 4, 999})
-            for (int seats : {2, 6, 10})
+            for (int seats : sizes)
                 for (int tactic : {0, 4, 10})
                     for (const Money& m : kMoney) {
                         TableConfig c;
@@ -408,6 +468,7 @@ std::vector<TableConfig> allConfigurations(HumanScript human)
                         c.initialStake = m.stake;
                         c.stackEach = m.stack;
                         c.bigBlind = m.blind;
+                        c.mixedStacks = m.mixed;
                         c.human = human;
                         configs.push_back(c);
                     }

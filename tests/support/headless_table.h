@@ -23,11 +23,14 @@ enum class HumanScript {
 struct TableConfig {
     int structure = 3;        // 1 Limit, 2 Pot Limit, 3 No Limit
     int raiseCap = 4;         // 2, 3, 4 or 999
-    int seats = 10;           // 2, 6 or 10, the human included
+    int seats = 10;           // 2, 6, 8, 9 or 10, the human included
     int tactic = 4;           // the tactic slider's position
     int initialStake = 4000;
     int bigBlind = 40;
     int stackEach = 4000;     // every player's chips at the start
+    // Each player starts instead with between half of stackEach and all of
+    // it, in tens, drawn from the table's seed: uneven short stacks.
+    bool mixedStacks = false;
     HumanScript human = HumanScript::AlwaysCall;
     // Keep the drawing, sound and pause log and play with sound on (the
     // sounds go to whatever device there is): for comparing whole runs.
@@ -48,14 +51,21 @@ struct ActionRecord {
     int stack = 0;
     int levelBefore = 0, levelAfter = 0;
     int maxRaiseBefore = 0;      // Pot Limit: the pot-sized raise (at least a big blind)
+    // The most any other seat still in the betting could add beyond the
+    // level: a raise of that much covers every opponent.
+    int othersCoverBefore = 0;
     int ownRaisesBefore = 0, ownRaisesAfter = 0;
     int streetRaisesBefore = 0;  // all seats' bets and raises in the street
     bool allInAfter = false;
     // Another seat's bet changed during this action (seat number, else -1),
-    // other than by being put all-in for its last chips.
+    // other than by being put all-in for its last chips without lifting the
+    // level (a seat lifting the level raised without being asked).
     int otherSeatChanged = -1;
     // A seat with nothing behind and no all-in record after the action.
     int strandedSeat = -1;
+    // A seat still in the betting that owes chips after the action and is
+    // not marked to act, while the hand goes on (seat number, else -1).
+    int owingNotDue = -1;
 
     bool operator==(const ActionRecord&) const = default;
 };
@@ -65,6 +75,10 @@ struct HandResult {
     int chipsBefore = 0, chipsAfter = 0;
     int lowestStack = 0;         // the smallest stack after the settlement
     int lowestRemaining = 0;     // the smallest chips behind seen in the hand
+    // A seat the settlement made pay more than it had put in when the hand
+    // came to be settled (seat number, else -1), with both amounts.
+    int settlementRaisedSeat = -1;
+    int betAtSettlement = 0, betPaid = 0;
     std::vector<ActionRecord> log;
 };
 
@@ -110,15 +124,18 @@ private:
     void setUp();
     bool canPlay() const;
 
+    int nextStackDraw(int bound);
+
     TableConfig config_;
     ScriptedHuman human_;
+    std::uint32_t stackDraws_;
     class Recorder;
     Recorder* recorder_;
 };
 
 // The configurations the whole-hand tests sweep: every structure and raise
-// cap, 2, 6 and 10 seats, tactic 0, 4 and 10, ordinary and tournament-sized
-// stacks and blinds.
-std::vector<TableConfig> allConfigurations(HumanScript human);
+// cap, 2, 6 and 10 seats (every table size with allSizes), tactic 0, 4 and
+// 10, ordinary, short and tournament-sized stacks and blinds.
+std::vector<TableConfig> allConfigurations(HumanScript human, bool allSizes = false);
 
 }  // namespace headless

@@ -47,4 +47,21 @@ std::vector<std::string> sounds()
 
 void clearLog() { platform::hooks().clearLog(); }
 
+Plate humanPlate(int column, int row)
+{
+    Plate plate;
+    std::string digits;
+    for (const Drawn& d : pictures()) {
+        if (d.file == "alm.bmp" && d.x == column + 1) {
+            plate = {};
+            digits.clear();
+        }
+        if (d.y != row || d.x <= column || d.x >= column + 90) continue;
+        if (d.file == "bets.bmp") plate.cell = d.source.left / 37;
+        if (d.file == "newdig3.bmp" || d.file == "newdig1.bmp") digits += char('0' + d.source.left / 6);
+    }
+    if (!digits.empty()) plate.amount = std::stoi(digits);
+    return plate;
+}
+
 }  // namespace screen_log

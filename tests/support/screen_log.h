@@ -29,4 +29,14 @@ std::vector<int> pauses();
 std::vector<std::string> sounds();
 void clearLog();
 
+// What the human's plate shows: the action-label cell ("bets.bmp": 1 raise,
+// 2 call, 3 check, 6 all-in) and the amount in digits drawn on it since its
+// label box was last drawn; -1 for none. column is 2 x the seat spacing, row
+// the window row of its labels (394 plus the lower band's offset).
+struct Plate {
+    int cell = -1;
+    int amount = -1;
+};
+Plate humanPlate(int column, int row);
+
 }  // namespace screen_log

@@ -263,6 +263,20 @@ TEST(GameFileWindow, DamagedFileFromThePanelLeavesTheRunningGame)
     EXPECT_TRUE(finishHand(s));
 }
 
+TEST(GameFileWindow, FileFarLargerThanAGameIsNotRead)
+{
+    ScopedFiles files({"Huge1.mmr"});
+    WindowSession s(38);
+    toTheHumansTurn(s);
+    writeFile("Huge1.mmr", gameAsFile() + std::string(2 << 20, ' '));
+    const std::string running = gameAsFile();
+    restoreThroughThePanel(s, "Huge1");
+    const std::vector<std::string> warnings = messages("Warning");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("far larger than a saved game"), std::string::npos) << warnings[0];
+    EXPECT_EQ(gameAsFile(), running);
+}
+
 namespace {
 
 // Lowers the largest file this process may write, so that a save fails part
@@ -336,6 +350,10 @@ TEST(GameFileWindow, AutosaveAtQuitIsOfferedAndGoesOnAtTheNextStart)
     EXPECT_EQ(gameStarted, 1);
     EXPECT_EQ(tableScreenIdle, 0);
     EXPECT_TRUE(s.form().TrackBar2.visible());
+    // Its frame stands around the tactic slider of the large layout.
+    EXPECT_TRUE(s.form().Bevel1.visible());
+    EXPECT_EQ(s.form().Bevel1.left(), s.form().TrackBar2.left() - 6);
+    EXPECT_EQ(s.form().Bevel1.top(), s.form().TrackBar2.top() - 23);
     // The hand that was running, not a new one.
     EXPECT_EQ(game.humanHoleCards[0].suit, hole[0].suit);
     EXPECT_EQ(game.humanHoleCards[0].rank, hole[0].rank);

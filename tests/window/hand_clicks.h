@@ -7,9 +7,9 @@
 // played on or a turn of the human's.
 namespace hand_clicks {
 
-inline bool panelStructure() { return game.structure != 1; }
+inline bool panelStructure() { return game.structure != kLimit; }
 
-inline bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
+inline bool humanMustAct() { return game.handState != kHandOver && game.toAct[9] && !game.outOfBetting[9]; }
 
 inline void callOrCheck(WindowSession& s)
 {
@@ -26,8 +26,8 @@ inline void fold(WindowSession& s)
 // Checks or calls until the hand is over; false when it would not end.
 inline bool finishHand(WindowSession& s)
 {
-    for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) callOrCheck(s);
-    return game.handState == 5;
+    for (int clicks = 0; clicks < 60 && game.handState != kHandOver; ++clicks) callOrCheck(s);
+    return game.handState == kHandOver;
 }
 
 // Plays hands out until the human has to act with the bet panel drawn.

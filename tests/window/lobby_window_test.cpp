@@ -55,8 +55,8 @@ void setUpLobby(WindowSession& s, const TournamentShape& shape, int width, int h
 TEST(Lobby, EveryEntrantStandsInsideTheWindowClearOfEverythingElse)
 {
     for (const auto [width, height] : {std::pair{800, 592}, std::pair{1000, 750}, std::pair{1600, 1200}}) {
+        WindowSession s(1, 1600, 1200);
         for (const Kind& kind : kKinds) {
-            WindowSession s(1, 1600, 1200);
             setUpLobby(s, kind.shape, width, height);
             TForm1& f = s.form();
             f.ShowTournamentLobby1Click();

@@ -304,3 +304,56 @@ TEST(OptionsScreen, DescriptionsStayInsideTheirColumns)
         EXPECT_LT(c.secondX + canvas.textWidth(c.secondLine), limit) << c.secondLine;
     }
 }
+
+TEST(OptionsScreen, OkAfterTheFirstSeatLeftPostsTheBlindsAtOccupiedSeats)
+{
+    OptionsSession s(13);
+    clickCharacter(s, 0);  // Kirk leaves seat 0
+    ASSERT_TRUE(game.seatEmpty[0]);
+    clickOk(s);
+    EXPECT_EQ(game.bet[0], 0);
+    EXPECT_EQ(game.stack[0], 0);
+    int bets = 0, blinds = 0;
+    for (int seat = 0; seat < 10; ++seat) {
+        if (game.seatEmpty[seat]) {
+            EXPECT_EQ(game.bet[seat], 0) << seat;
+            continue;
+        }
+        bets += game.bet[seat];
+        EXPECT_GE(game.stack[seat], game.bet[seat]) << seat;
+        if (game.bet[seat] > 0) ++blinds;
+    }
+    EXPECT_GE(blinds, 2);
+    EXPECT_EQ(game.pot, bets);
+}
+
+// A stake that none of the choices belongs to (a restored game's) leaves
+// the choices as they were; choices never filled leave the big blind alone.
+TEST(OptionsScreen, AnUnknownStakeKeepsTheBigBlind)
+{
+    WindowSession s(14);
+    s.play();
+    game.initialStake = 1500;
+    for (int i = 0; i < 4; ++i) game.bigBlindOptions[i] = game.raiseCapOptions[i] = 0;
+    s.key("F7");
+    EXPECT_EQ(game.bigBlind, 40);
+    EXPECT_EQ(game.raiseCap, 4);
+}
+
+// The pot's chip column belongs to the table: a repaint of the options
+// screen in the middle of a hand draws none over the choice boxes.
+TEST(OptionsScreen, ARepaintInTheMiddleOfAHandDrawsNoPotColumn)
+{
+    OptionsSession s(15);
+    ASSERT_NE(game.handState, kHandOver);
+    potChips = 1230;
+    platform::hooks().clearLog();
+    s.form().invalidate();
+    s.idle();
+    int page = 0;
+    for (const platform::LogEntry& e : platform::hooks().entries(platform::LogKind::Draw)) {
+        EXPECT_NE(e.x, 150 + layoutOffsetX) << e.name << " at " << e.y;
+        if (e.name == "knp12.bmp") ++page;
+    }
+    EXPECT_EQ(page, 1) << "the repaint draws the whole page";
+}

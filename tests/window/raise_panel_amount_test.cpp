@@ -8,6 +8,7 @@
 #include "platform/test_hooks.h"
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
+#include "support/screen_log.h"
 #include "window_session.h"
 
 using namespace buttons;
@@ -33,22 +34,7 @@ int boxAmount()
     return amount;
 }
 
-// The number on the human's plate (newdig digits at row 394 of his column),
-// read back from the strip cells drawn there since the plate was last drawn.
-int plateAmount()
-{
-    std::string digits;
-    const int left = 2 * seatSpacing + 40, right = 2 * seatSpacing + 90;
-    for (const platform::LogEntry& e : platform::hooks().log()) {
-        if (e.kind == platform::LogKind::Draw && e.name == "alm.bmp" && e.x == 2 * seatSpacing + 1)
-            digits.clear();
-        const bool digitStrip = e.name == "newdig3.bmp" || e.name == "newdig1.bmp";
-        if (e.kind == platform::LogKind::Copy && digitStrip && e.x >= left && e.x < right
-            && e.y == 394 + layoutOffsetLow)
-            digits += char('0' + e.source.left / 6);
-    }
-    return digits.empty() ? -1 : std::atoi(digits.c_str());
-}
+int plateAmount() { return screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow).amount; }
 
 // From a fresh No Limit table to the human's turn with the raise panel open
 // on an amount chosen with the chip buttons.

@@ -69,3 +69,34 @@ TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
         EXPECT_GE(s.form().clientWidth(), 792) << screenW;
     }
 }
+
+// In the base layout a top-row seat's bet coins are drawn where its label
+// plate, drawn after them, leaves them visible.
+TEST(TableControls, TopRowBetCoinsStayVisibleInTheBaseLayout)
+{
+    WindowSession s(54, 800, 600);
+    s.play();
+    ASSERT_EQ(layoutOffsetX, 0);
+    int coinsSeen = 0;
+    for (int clicks = 0; clicks < 40 && coinsSeen < 3; ++clicks) {
+        platform::hooks().clearLog();
+        if (game.handState == 5) s.clickTable(kNextHandX, kNextHandRow);
+        else s.clickTable(kCallX, kCallRow);
+        const auto& log = platform::hooks().log();
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const platform::LogEntry& coin = log[i];
+            if (coin.kind != platform::LogKind::Draw || coin.name != "coin.bmp" || coin.y > 200) continue;
+            ++coinsSeen;
+            for (std::size_t j = i + 1; j < log.size(); ++j) {
+                const platform::LogEntry& plate = log[j];
+                if (plate.kind != platform::LogKind::Draw || plate.name != "alm.bmp") continue;
+                const bool overlaps = coin.x < plate.x + plate.source.width() && plate.x < coin.x + coin.source.width()
+                                      && coin.y < plate.y + plate.source.height()
+                                      && plate.y < coin.y + coin.source.height();
+                EXPECT_FALSE(overlaps) << "coin at " << coin.x << "," << coin.y << " under the plate at " << plate.x
+                                       << "," << plate.y;
+            }
+        }
+    }
+    EXPECT_GT(coinsSeen, 0);
+}

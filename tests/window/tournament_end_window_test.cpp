@@ -39,6 +39,19 @@ void expectStartScreenAfterTheEnd(WindowSession& s, const char* caption)
     EXPECT_EQ(seated, 9);
 }
 
+// Every other seat of the human's table has folded its last chips into the
+// pot of the hand in play.
+void everybodyElseFoldsHisLastChips()
+{
+    for (int seat = 0; seat < 9; ++seat) {
+        if (game.seatEmpty[seat]) continue;
+        game.stack[seat] = game.bet[seat] = 10;
+        game.outOfBetting[seat] = 1;
+        game.action[seat] = 0;
+        game.allInRecord[seat] = {0, 0};
+    }
+}
+
 }  // namespace
 
 TEST(TournamentEndWindow, LostAtTheContinueClickAfterTheLastChips)
@@ -60,17 +73,10 @@ TEST(TournamentEndWindow, WonWhenTheLastOpponentsAreGone)
     s.play();
     s.form().T30_3.click();
     ASSERT_EQ(tournamentMode, 1);
-    // Nobody is left at the other tables, and everybody at the human's
-    // table folds his last chips into the pot.
+    // Nobody is left at the other tables.
     for (int k = game.tournamentTableSize; k < game.tableCount * game.tournamentTableSize; ++k)
         tournament::clearSeat(game, k);
-    for (int seat = 0; seat < 9; ++seat) {
-        if (game.seatEmpty[seat]) continue;
-        game.stack[seat] = game.bet[seat] = 10;
-        game.outOfBetting[seat] = 1;
-        game.action[seat] = 0;
-        game.allInRecord[seat] = {0, 0};
-    }
+    everybodyElseFoldsHisLastChips();
     game.settleHand();
     s.idle();
     expectStartScreenAfterTheEnd(s, "Quorvel Texas Holdem");
@@ -85,13 +91,7 @@ TEST(TournamentEndWindow, NotWonWhileAnotherTableStillHoldsPlayers)
     // Table 2 keeps two players; the human's table goes broke.
     for (int k = game.tournamentTableSize; k < game.tableCount * game.tournamentTableSize; ++k)
         if (k % game.tournamentTableSize > 1) tournament::clearSeat(game, k);
-    for (int seat = 0; seat < 9; ++seat) {
-        if (game.seatEmpty[seat]) continue;
-        game.stack[seat] = game.bet[seat] = 10;
-        game.outOfBetting[seat] = 1;
-        game.action[seat] = 0;
-        game.allInRecord[seat] = {0, 0};
-    }
+    everybodyElseFoldsHisLastChips();
     game.settleHand();
     s.idle();
     EXPECT_EQ(tournamentMode, 1);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/window_state.h"
+#include "support/screen_log.h"
+#include "window_session.h"
+
+using namespace buttons;
+
+namespace {
+
+bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
+
+// The call or check button drawn last: "knp362.bmp" reads Call.
+std::string lastAnswerButton()
+{
+    std::string last;
+    for (const platform::LogEntry& e : platform::hooks().log())
+        if (e.kind == platform::LogKind::Draw && (e.name == "knp362.bmp" || e.name == "knp361.bmp")) last = e.name;
+    return last;
+}
+
+// The action label drawn last on the human's plate (2 call, 3 check), even
+// when a new street has emptied the plate since.
+int lastHumanLabelCell()
+{
+    int cell = -1;
+    for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
+        if (d.y == 394 + layoutOffsetLow && d.x > 2 * seatSpacing && d.x < 2 * seatSpacing + 90)
+            cell = d.source.left / 37;
+    return cell;
+}
+
+}  // namespace
+
+// Under Limit the button reads Call whenever the human owes chips (the small
+// blind facing the big blind, a street after a computer's bet), and his
+// click then shows CALL, never CHECK.
+TEST(CallButton, ReadsCallWheneverTheHumanOwesChips)
+{
+    WindowSession s(61);
+    s.play();
+    s.clickTable(kStructureX, kLimitBoxRow);
+    ASSERT_EQ(game.structure, 1);
+    int owedTurns = 0, smallBlindTurns = 0;
+    for (int hand = 0; hand < 12; ++hand) {
+        for (int clicks = 0; clicks < 40 && game.handState != 5; ++clicks) {
+            if (!humanMustAct()) {
+                s.clickTable(kLimitCallX, kLimitCallRow);
+                continue;
+            }
+            const bool owes = game.bet[9] < game.betLevel(0);
+            const int streetNow = street;
+            if (owes) {
+                ++owedTurns;
+                if (street == 0 && game.bet[9] * 2 == game.bigBlind) ++smallBlindTurns;
+                EXPECT_EQ(lastAnswerButton(), "knp362.bmp") << "hand " << hand << " street " << street;
+            } else {
+                EXPECT_EQ(lastAnswerButton(), "knp361.bmp") << "hand " << hand << " street " << street;
+            }
+            platform::hooks().clearLog();
+            s.clickTable(kLimitCallX, kLimitCallRow);
+            if (street == streetNow && game.handState != 5) {
+                EXPECT_EQ(lastHumanLabelCell(), owes ? 2 : 3) << "hand " << hand << " street " << street;
+            }
+        }
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    EXPECT_GT(owedTurns, 0);
+    EXPECT_GT(smallBlindTurns, 0);
+}
+
+// The small blind facing the big blind with nobody raising: nothing was bet
+// in the street beyond the blinds, yet he owes half a big blind.
+TEST(CallButton, SmallBlindFacingTheBigBlindCalls)
+{
+    WindowSession s(62);
+    s.play();
+    s.clickTable(kStructureX, kLimitBoxRow);
+    for (int hand = 0; hand < 6 && !(humanMustAct() && street == 0 && game.lastRaiseAmount == 0); ++hand) {
+        for (int clicks = 0; clicks < 40 && game.handState != 5; ++clicks) s.clickTable(kLimitCallX, kLimitCallRow);
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    ASSERT_TRUE(humanMustAct() && street == 0 && game.lastRaiseAmount == 0 && game.betMadeInStreet == 0);
+    ASSERT_EQ(game.betLevel(0), game.bigBlind);
+    game.bet[9] = game.bigBlind / 2;  // he has posted the small blind
+    platform::hooks().clearLog();
+    s.form().invalidate();
+    s.idle();
+    EXPECT_EQ(lastAnswerButton(), "knp362.bmp");
+    platform::hooks().clearLog();
+    s.clickTable(kLimitCallX, kLimitCallRow);
+    EXPECT_EQ(lastHumanLabelCell(), 2);
+}
