@@ -2,6 +2,8 @@
 // combinations, as each computer pass and the settlement do.
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include <vector>
 
 #include "engine/game.h"

@@ -2,6 +2,8 @@
 // the human, for each betting structure.
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include "support/headless_table.h"
 
 namespace {

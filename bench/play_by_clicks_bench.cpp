@@ -5,6 +5,8 @@
 // Run it in the run folder, where the pictures are.
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>

@@ -2,6 +2,8 @@
 // and the whole settlement with its showdown rating (no window, no sound).
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include <algorithm>
 
 #include "engine/game.h"

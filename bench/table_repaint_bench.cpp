@@ -2,7 +2,7 @@
 // drawn into the canvas (the pictures are read as the game reads them).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "run_folder.h"
 
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -16,18 +16,8 @@
 
 namespace {
 
-// The pictures live in the run folder beside the bench folder.
-void enterRunFolder()
-{
-    namespace fs = std::filesystem;
-    if (fs::exists("fon.bmp")) return;
-    const fs::path run = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "run";
-    if (fs::exists(run / "fon.bmp")) fs::current_path(run);
-}
-
 void TableRepaint(benchmark::State& state)
 {
-    enterRunFolder();
     platform::startApplication();
     platform::hooks().reset();
     platform::hooks().injectTicks(0, 1000);

@@ -4,6 +4,8 @@
 // Run it in the run folder, where the pictures are.
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include <chrono>
 
 #include "engine/game.h"

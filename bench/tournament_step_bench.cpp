@@ -4,6 +4,8 @@
 // the start and after some hundred steps, when tables are being broken.
 #include <benchmark/benchmark.h>
 
+#include "run_folder.h"
+
 #include <memory>
 
 #include "engine/game.h"

@@ -15,10 +15,7 @@ bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOf
 void toHumansTurn(WindowSession& s)
 {
     s.play();
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) s.clickTable(kCallX, kCallRow);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
+    ASSERT_TRUE(s.waitForHumansTurn());
 }
 
 // Clicks the "player" makes at the game's first pause after the next click.

@@ -15,10 +15,7 @@ using namespace buttons;
 
 namespace {
 
-constexpr int kUpperChipRow = 240;  // 10, 20, 50, 100
 constexpr int kLowerChipRow = 290;  // 200, 500, 1000, 2000
-
-bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
 
 // The amount the panel's value box shows now: the last number written on
 // it since the box picture was last drawn, -1 for an empty box.
@@ -41,11 +38,7 @@ int plateAmount() { return screen_log::humanPlate(2 * seatSpacing, 394 + layoutO
 void openPanelWithChips(WindowSession& s)
 {
     s.play();
-    for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-        for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) s.clickTable(kCallX, kCallRow);
-        s.clickTable(kNextHandX, kNextHandRow);
-    }
-    ASSERT_TRUE(humanMustAct());
+    ASSERT_TRUE(s.waitForHumansTurn());
     s.clickTable(kRaiseX, kRaiseRow);
     ASSERT_TRUE(game.handState == 10 || game.handState == 11);
     s.clickTable(330, kLowerChipRow);  // 1000 more
@@ -106,4 +99,26 @@ TEST(RaisePanelAmount, SliderMoveShowsAndBetsTheNewAmount)
     EXPECT_NE(second, first);
     EXPECT_EQ(plateAmount(), second);
     expectOkBetsTheBoxAmount(s, "after two slider moves");
+}
+
+// The all-in button raises by the largest raise, which stops at the richest
+// opponent's chips: with chips still behind him the plate reads RAISE and
+// the amount he put in, never ALL-IN.
+TEST(RaisePanelAmount, AllInButtonShortOfHisStackIsLabelledARaise)
+{
+    WindowSession s(46);
+    s.play();
+    ASSERT_TRUE(s.waitForHumansTurn());
+    game.stack[9] = 12000;  // richer than every opponent
+    s.clickTable(kRaiseX, kRaiseRow);
+    ASSERT_TRUE(game.handState == 10 || game.handState == 11);
+    const int level = game.betLevel(0);
+    platform::hooks().clearLog();
+    s.clickTable(420, kPotRow);  // all-in
+    ASSERT_GT(game.stack[9] - game.bet[9], 0);
+    ASSERT_GT(game.bet[9], level);
+    const screen_log::Plate plate = screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow);
+
+    EXPECT_NE(plate.cell, 6);
+    EXPECT_EQ(plate.amount, game.bet[9] - level);
 }

@@ -12,8 +12,6 @@ using namespace buttons;
 
 namespace {
 
-bool humanMustAct() { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; }
-
 struct AutosaveCleanup {
     explicit AutosaveCleanup(const char* file) : name(file) { std::remove(name); }
     ~AutosaveCleanup() { std::remove(name); }
@@ -31,11 +29,7 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
         WindowSession first(51);
         first.form().Edit1.setText("Bevan");
         first.play();
-        for (int hand = 0; hand < 6 && !humanMustAct(); ++hand) {
-            for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) first.clickTable(kCallX, kCallRow);
-            first.clickTable(kNextHandX, kNextHandRow);
-        }
-        ASSERT_TRUE(humanMustAct());
+        ASSERT_TRUE(first.waitForHumansTurn());
         first.form().close();  // the autosave
     }
     WindowSession s(52);
@@ -58,7 +52,7 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
 // human's cards, his stack and the controls stay inside.
 TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
 {
-    for (const auto [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    for (const auto& [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
         WindowSession s(53, screenW, screenH);
         s.play();
         platform::simulate::resizeByUser(s.form(), 500, 380);

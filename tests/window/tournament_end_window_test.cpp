@@ -39,6 +39,14 @@ void expectStartScreenAfterTheEnd(WindowSession& s, const char* caption)
     EXPECT_EQ(seated, 9);
 }
 
+// From the start screen to the first hand of "Turbo No Limit 30 Players".
+bool startThirtyPlayerTournament(WindowSession& s)
+{
+    s.play();
+    s.form().T30_3.click();
+    return tournamentMode == 1;
+}
+
 // Every other seat of the human's table has folded its last chips into the
 // pot of the hand in play.
 void everybodyElseFoldsHisLastChips()
@@ -57,9 +65,7 @@ void everybodyElseFoldsHisLastChips()
 TEST(TournamentEndWindow, LostAtTheContinueClickAfterTheLastChips)
 {
     WindowSession s(11, 1280, 1024);
-    s.play();
-    s.form().T30_3.click();
-    ASSERT_EQ(tournamentMode, 1);
+    ASSERT_TRUE(startThirtyPlayerTournament(s));
     s.clickTable(buttons::kFoldX, buttons::kFoldRow);
     ASSERT_EQ(game.handState, 5);
     game.stack[9] = 0;
@@ -70,9 +76,7 @@ TEST(TournamentEndWindow, LostAtTheContinueClickAfterTheLastChips)
 TEST(TournamentEndWindow, WonWhenTheLastOpponentsAreGone)
 {
     WindowSession s(12, 1280, 1024);
-    s.play();
-    s.form().T30_3.click();
-    ASSERT_EQ(tournamentMode, 1);
+    ASSERT_TRUE(startThirtyPlayerTournament(s));
     // Nobody is left at the other tables.
     for (int k = game.tournamentTableSize; k < game.tableCount * game.tournamentTableSize; ++k)
         tournament::clearSeat(game, k);
@@ -85,9 +89,7 @@ TEST(TournamentEndWindow, WonWhenTheLastOpponentsAreGone)
 TEST(TournamentEndWindow, NotWonWhileAnotherTableStillHoldsPlayers)
 {
     WindowSession s(13, 1280, 1024);
-    s.play();
-    s.form().T30_3.click();
-    ASSERT_EQ(tournamentMode, 1);
+    ASSERT_TRUE(startThirtyPlayerTournament(s));
     // Table 2 keeps two players; the human's table goes broke.
     for (int k = game.tournamentTableSize; k < game.tableCount * game.tournamentTableSize; ++k)
         if (k % game.tournamentTableSize > 1) tournament::clearSeat(game, k);

@@ -1,5 +1,6 @@
 #include "window_session.h"
 
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
@@ -77,6 +78,16 @@ void WindowSession::key(const std::string& shortcut)
 {
     platform::simulate::pressKey(*form_, shortcut);
     idle();
+}
+
+bool WindowSession::waitForHumansTurn()
+{
+    const auto mustAct = [] { return game.handState != 5 && game.toAct[9] && !game.outOfBetting[9]; };
+    for (int hand = 0; hand < 6 && !mustAct(); ++hand) {
+        for (int clicks = 0; clicks < 60 && game.handState != 5; ++clicks) clickTable(buttons::kCallX, buttons::kCallRow);
+        clickTable(buttons::kNextHandX, buttons::kNextHandRow);
+    }
+    return mustAct();
 }
 
 void WindowSession::play()

@@ -30,6 +30,9 @@ public:
 
     // From the start screen to the table with the first hand dealt.
     void play();
+    // Plays hands out by calling or checking (under Pot Limit and No Limit)
+    // until the human has to act; false when six hands did not get there.
+    bool waitForHumansTurn();
 
 private:
     std::unique_ptr<TForm1> form_;
