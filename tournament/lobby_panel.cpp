@@ -209,8 +209,9 @@ bool lobbyReady() { return Form1 && lobbyNameLabels[0]; }
 
 bool hasTableBlocks(int k, int tables) { return k < tables && game.tournamentTableSize > 2; }
 
-// The left edges for the window's width; the tops stay where they are.
-void placeLefts(const LobbyGrid& grid, int tables)
+// The blocks and entrant labels at their places in the grid: the left edges
+// always, the tops (and the frames' height) when asked.
+void placeGrid(const LobbyGrid& grid, int tables, bool tops)
 {
     for (int k = 0; k < kBlocks; ++k) {
         if (!hasTableBlocks(k, tables)) continue;
@@ -218,11 +219,19 @@ void placeLefts(const LobbyGrid& grid, int tables)
         lobbyTableTitles[k]->setLeft(p.titleLeft);
         lobbyTableFrames[k]->setLeft(p.frameLeft);
         lobbyTableHeaders[k]->setLeft(p.headerLeft);
+        if (!tops) continue;
+        lobbyTableTitles[k]->setTop(p.titleTop);
+        lobbyTableFrames[k]->setTop(p.frameTop);
+        lobbyTableFrames[k]->setHeight(grid.frameHeight);
+        lobbyTableHeaders[k]->setTop(p.headerTop);
     }
     for (int k = 0; k < std::min(kEntrants, grid.seats * tables); ++k) {
         const EntrantPlace p = entrantPlace(grid, k);
         lobbyNameLabels[k]->setLeft(p.nameLeft);
         lobbyChipLabels[k]->setLeft(p.chipLeft);
+        if (!tops) continue;
+        lobbyNameLabels[k]->setTop(p.top);
+        lobbyChipLabels[k]->setTop(p.top);
     }
 }
 
@@ -297,30 +306,16 @@ void placeLobbyForSetUp()
 {
     if (!lobbyReady()) return;
     const int tables = game.tableCount;
-    const int seats = game.tournamentTableSize;
-    const LobbyGrid grid = lobbyGrid(game, Form1->width(), tables);
+    placeGrid(lobbyGrid(game, Form1->width(), tables), tables, true);
     for (int k = 0; k < kBlocks; ++k) {
         const bool shown = hasTableBlocks(k, tables);
-        if (shown) {
-            const TableBlockPlace p = tableBlockPlace(grid, k);
-            lobbyTableTitles[k]->setBounds(p.titleLeft, p.titleTop, lobbyTableTitles[k]->width(),
-                                           lobbyTableTitles[k]->height());
-            lobbyTableFrames[k]->setBounds(p.frameLeft, p.frameTop, kFrameWidth, grid.frameHeight);
-            lobbyTableHeaders[k]->setBounds(p.headerLeft, p.headerTop, lobbyTableHeaders[k]->width(),
-                                            lobbyTableHeaders[k]->height());
-        }
         lobbyTableTitles[k]->setVisible(shown);
         lobbyTableFrames[k]->setVisible(shown);
         lobbyTableHeaders[k]->setVisible(shown);
     }
     for (int k = 0; k < kEntrants; ++k) {
-        const bool shown = k < tables * seats;
-        if (shown) {
-            const EntrantPlace p = entrantPlace(grid, k);
-            lobbyNameLabels[k]->setBounds(p.nameLeft, p.top, kNameWidth, kEntrantHeight);
-            lobbyChipLabels[k]->setBounds(p.chipLeft, p.top, kChipWidth, kEntrantHeight);
-            showEntrant(k);
-        }
+        const bool shown = k < tables * game.tournamentTableSize;
+        if (shown) showEntrant(k);
         lobbyNameLabels[k]->setVisible(shown);
         lobbyChipLabels[k]->setVisible(shown);
     }
@@ -330,7 +325,9 @@ void TForm1::ShowTournamentLobby1Click()
 {
     if (!lobbyReady()) return;
     const int W = width(), H = height();
-    placeLefts(lobbyGrid(game, W, game.tableCountAtStart), game.tableCountAtStart);
+    // A large window moves the grid down to centre it; the base window takes
+    // it back to where the set-up put it, so that nothing falls off its foot.
+    placeGrid(lobbyGrid(game, W, game.tableCountAtStart), game.tableCountAtStart, W <= kLobbyLargeWindow);
 
     ListBox1.setItems(tableListLines(game));
     ListBox2.setItems(rankingLines(game, playerName));

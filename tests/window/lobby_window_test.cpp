@@ -160,3 +160,24 @@ TEST(Lobby, OpeningShowsTheTournamentAsItStands)
     EXPECT_EQ(f.aver_.caption(), "4645");
     EXPECT_EQ(f.Button4.caption(), "Return");
 }
+
+TEST(Lobby, BaseWindowAfterALargeOneShowsTheWholeGridAgain)
+{
+    WindowSession s(4, 1600, 1200);
+    setUpLobby(s, kN81_9, 800, 592);
+    TForm1& f = s.form();
+    f.ShowTournamentLobby1Click();
+    const LobbyGridExtent base = lobbyGridExtent();
+    f.Button4.click();
+    f.setWidth(1600);
+    f.setHeight(1200);
+    f.ShowTournamentLobby1Click();
+    EXPECT_GT(lobbyGridExtent().top, base.top + 100);  // centred in the tall panel
+    f.Button4.click();
+    f.setWidth(800);
+    f.setHeight(592);
+    f.ShowTournamentLobby1Click();
+    EXPECT_EQ(lobbyGridExtent().top, base.top);
+    EXPECT_EQ(lobbyGridExtent().bottom, base.bottom);
+    EXPECT_LE(f.TournamentsPanel.top() + base.bottom, f.clientHeight());
+}
