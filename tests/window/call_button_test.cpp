@@ -35,6 +35,14 @@ int lastHumanLabelCell()
     return cell;
 }
 
+// From the start screen to a Limit table.
+void startLimit(WindowSession& s)
+{
+    s.play();
+    s.clickTable(kStructureX, kLimitBoxRow);
+    ASSERT_EQ(game.structure, 1);
+}
+
 }  // namespace
 
 // Under Limit the button reads Call whenever the human owes chips (the small
@@ -43,9 +51,7 @@ int lastHumanLabelCell()
 TEST(CallButton, ReadsCallWheneverTheHumanOwesChips)
 {
     WindowSession s(61);
-    s.play();
-    s.clickTable(kStructureX, kLimitBoxRow);
-    ASSERT_EQ(game.structure, 1);
+    startLimit(s);
     int owedTurns = 0, smallBlindTurns = 0;
     for (int hand = 0; hand < 12; ++hand) {
         for (int clicks = 0; clicks < 40 && game.handState != 5; ++clicks) {
@@ -111,9 +117,7 @@ bool isFelt(platform::Colour c) { return c.g > c.r && c.g > c.b; }
 TEST(CallButton, EndOfHandButtonLeavesNothingOfTheLimitButtons)
 {
     WindowSession s(63);
-    s.play();
-    s.clickTable(kStructureX, kLimitBoxRow);
-    ASSERT_EQ(game.structure, 1);
+    startLimit(s);
     // Base-layout points of the buttons' picture outside the end-of-hand
     // button: the header, the tops of Call and Raise, the foot of Fold.
     constexpr struct {
