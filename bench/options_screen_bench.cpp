@@ -3,7 +3,7 @@
 // and redraws the characters and the number of opponents.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "run_folder.h"
 
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -17,19 +17,9 @@
 
 namespace {
 
-// The pictures live in the run folder beside the bench folder.
-void enterRunFolder()
-{
-    namespace fs = std::filesystem;
-    if (fs::exists("fon.bmp")) return;
-    const fs::path run = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "run";
-    if (fs::exists(run / "fon.bmp")) fs::current_path(run);
-}
-
 // A mid-hand table with the options screen shown.
 void openOptions(TForm1& form)
 {
-    enterRunFolder();
     platform::hooks().reset();
     platform::hooks().injectTicks(0, 1000);
     platform::hooks().injectScreenSize(1280, 1024);
