@@ -10,8 +10,6 @@ namespace tournament {
 
 namespace {
 
-constexpr int kMaxFinishers = 100;
-
 int& chipsAt(Game& g, int table, int seat) { return g.tournamentChips[seatIndex(g, table, seat)]; }
 int& betAt(Game& g, int table, int seat) { return g.tournamentBet[seatIndex(g, table, seat)]; }
 
@@ -25,7 +23,7 @@ void postBlind(Game& g, int table, int seat, int amount)
 void eliminate(Game& g, int index, int table)
 {
     g.tablePlayers[table] -= 1;
-    if (g.finisherCount < kMaxFinishers) g.finishers[g.finisherCount++] = g.tournamentNames[index];
+    recordFinisher(g, index);
     clearSeat(g, index);
 }
 

@@ -17,6 +17,12 @@ void clearSeat(Game& g, int index)
     g.tournamentChips[index] = 0;
 }
 
+void recordFinisher(Game& g, int index)
+{
+    constexpr int kMaxFinishers = 100;
+    if (g.finisherCount < kMaxFinishers) g.finishers[g.finisherCount++] = g.tournamentNames[index];
+}
+
 int playersAt(const Game& g, int table)
 {
     int n = 0;

@@ -18,6 +18,9 @@ inline int humanSeat(const Game& g) { return g.tournamentTableSize - 1; }
 void setSeatName(Game& g, int index, const std::string& name);
 // No name, no chips.
 void clearSeat(Game& g, int index);
+// The seat's player is out of the tournament: his name goes to the
+// finishers, the first hundred only, in order.
+void recordFinisher(Game& g, int index);
 
 // Players with chips at a table.
 int playersAt(const Game& g, int table);

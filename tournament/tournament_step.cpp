@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "tournament/simulated_hand.h"
 #include "tournament/table_balancing.h"
+#include "tournament/table_seats.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
@@ -15,10 +16,11 @@ namespace {
 
 using namespace tournament;
 
-// Table 0 holds the live table's stacks; a player who lost his chips there
-// is no finisher, his seat just falls empty.
+// Table 0 holds the live table's stacks. Whoever is out there is a finisher
+// first, and his last chips stay in play.
 void copyLiveTable(Game& g, int count)
 {
+    retireLeavingPlayers(g);
     for (int s = 0; s < g.tournamentTableSize; ++s) {
         const int live = liveSeatOf(s);
         const bool seated = live >= 0 && !g.seatEmpty[live];

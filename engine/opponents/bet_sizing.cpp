@@ -161,15 +161,16 @@ static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int l
     P = g.structure == kLimit ? E + limitSize : E + std::min(lvl1, g.stack[seat] - g.bet[seat]);
 }
 
-// Under Pot Limit a raise that leaves the seat chips behind is at least a
-// big blind: a smaller one becomes one big blind when the seat has it and
-// the pot allows it, else nothing (the seat calls).
-static int potLimitRaiseAtLeastABigBlind(const Game& g, int seat, int level, int a)
+// Under Pot Limit and No Limit a raise that leaves the seat chips behind is
+// at least a big blind (the largest raise can come out smaller, bounded by
+// the shortest stack still betting): a smaller one becomes one big blind
+// when the seat has it and the pot allows it, else nothing (the seat calls).
+static int raiseAtLeastABigBlind(const Game& g, int seat, int level, int a)
 {
-    if (g.structure != kPotLimit || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
+    if (g.structure == kLimit || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
     const int potMaximum = std::max(2 * (level - g.streetStartLevel) + g.pot, g.bigBlind);
-    const bool affordable = g.stack[seat] - level >= g.bigBlind && g.bigBlind <= potMaximum;
-    return affordable ? g.bigBlind : 0;
+    const bool withinPot = g.structure != kPotLimit || g.bigBlind <= potMaximum;
+    return g.stack[seat] - level >= g.bigBlind && withinPot ? g.bigBlind : 0;
 }
 
 // A bet or raise that comes to nothing is carried out as a call (or a check
@@ -271,7 +272,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     bet[seat] = level;
     P = bandAndClampPlan(*this, seat, P, E, max, level);
     if (stack[seat] - bet[seat] >= BB && P - E < BB) P = E + BB;
-    int a = potLimitRaiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
+    int a = raiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
     bet[seat] += a;
     lastRaiseAmount = a;
     actionPause(*this, 7);
@@ -396,7 +397,7 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     drawImage(picture::kCallButton, 250, 200, 0);
     actionPause(*this, 10);
     P = bandAndClampPlan(*this, seat, P, E, max, level);
-    int a = potLimitRaiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
+    int a = raiseAtLeastABigBlind(*this, seat, level, ((P - E) / 10) * 10);
     P = E + a;
     bet[seat] = level + a;
     lastRaiseAmount = a;

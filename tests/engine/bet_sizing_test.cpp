@@ -513,25 +513,28 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
 
 // Fault: a Pot Limit raise could come out smaller than a big blind without
 // putting the seat all-in, and reopened the betting (big blind 200, a raise
-// from 3900 to 4000, capped by the smallest stack behind). It becomes one big
-// blind when the seat has it, else a call (a check for an opening bet).
-TEST_F(Sizing, PotLimitRaiseBelowABigBlindBecomesABigBlindOrACall)
+// from 3900 to 4000, capped by the smallest stack behind); the same under No
+// Limit. It becomes one big blind when the seat has it, else a call (a check
+// for an opening bet).
+TEST_F(Sizing, RaiseBelowABigBlindBecomesABigBlindOrACall)
 {
     struct Case {
         const char* name;
+        int structure;
         bool raise;        // computerRaise, else computerBet
         int stack;         // seat 0's chips; the level is 3900
         int expectedBet;
         int expectedAction;
     };
     const Case cases[] = {
-        {"raise with a big blind to spare", true, 8000, 4100, 20},
-        {"raise without a big blind to spare", true, 4050, 3900, 5},
-        {"opening bet without a big blind to spare", false, 4050, 3900, 1},
+        {"raise with a big blind to spare", 2, true, 8000, 4100, 20},
+        {"raise without a big blind to spare", 2, true, 4050, 3900, 5},
+        {"opening bet without a big blind to spare", 2, false, 4050, 3900, 1},
+        {"No Limit push up to the shortest stack", 3, true, 5000, 4100, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table::setUp(3, 200, 2, 8000, 4);
+        table::setUp(3, 200, c.structure, 8000, 4);
         table::onStreet(3, "2c 7d Ks 4h 9s");
         table::putsIn(9, 3900, c.raise ? 10 : 1);
         table::putsIn(1, 3900, c.raise ? 5 : 1);

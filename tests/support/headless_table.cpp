@@ -53,9 +53,14 @@ struct Snapshot {
     int cover[10];
 };
 
+// The Pot Limit maximum with the pot as the money display keeps it, the sum
+// of the bets: Game::pot lags behind it until the next redraw, and the raise
+// panel redraws before it takes a bet.
 int potLimitBound(Game& g)
 {
-    return std::max(2 * (g.betLevel(0) - g.streetStartLevel) + g.pot, g.bigBlind);
+    int pot = 0;
+    for (int b : g.bet) pot += b;
+    return std::max(2 * (g.betLevel(0) - g.streetStartLevel) + std::max(pot, g.pot), g.bigBlind);
 }
 
 Snapshot take(Game& g)

@@ -22,14 +22,6 @@ namespace {
 constexpr long long kClockStart = 1'700'000'000;
 constexpr int kMaxRecordedFinishers = 100;
 
-int liveChips()
-{
-    int sum = 0;
-    for (int s = 0; s < 10; ++s)
-        if (!game.seatEmpty[s]) sum += game.stack[s];
-    return sum;
-}
-
 int seatsInPlay() { return game.tableCount * game.tournamentTableSize; }
 
 constexpr int kStageChips = 4000;
@@ -68,8 +60,6 @@ Tournament::Tournament(const TournamentConfig& config, std::uint32_t seed)
     game.applyTactic(config.tactic);
     humanNickname_ = game.tournamentNames[game.tournamentTableSize - 1];
     before_ = snapshot();
-    // The set-up seats the live table with table 0's chips.
-    for (int s = 0; s < game.tournamentTableSize; ++s) before_.liveChips += game.tournamentChips[s];
 }
 
 Tournament::~Tournament()
@@ -95,12 +85,11 @@ bool Tournament::canPlay() const
 Tournament::Before Tournament::snapshot() const
 {
     Before b;
-    const int S = game.tournamentTableSize;
     for (int k = 0; k < seatsInPlay(); ++k) {
         if (game.tournamentChips[k] <= 0) continue;
         b.holders.emplace(game.tournamentNames[k], k);
-        if (k >= S) b.otherTablesChips += game.tournamentChips[k];
     }
+    for (int k = 0; k < seatsInPlay(); ++k) b.chips += game.tournamentChips[k];
     b.finishers = game.finisherCount;
     b.tables = game.tableCount;
     b.stageClock = tournamentStartTime;
@@ -134,12 +123,6 @@ bool Tournament::playHand()
 {
     const bool quick = config_.quickLiveHands;
     if (hands_ > 0 || quick) {
-        // The click plays the whole hand when the human cannot act (all-in
-        // for his blind), so the chips are counted before it: the computer
-        // players short of the big blind leave the table at its reset.
-        before_.liveChips = liveChips();
-        for (int s = 0; s < 9; ++s)
-            if (!game.seatEmpty[s] && game.stack[s] < game.bigBlind) before_.liveChips -= game.stack[s];
         passSeconds(config_.secondsPerHand);
         if (quick) playQuickHand();
         else nextHandClick();
@@ -202,7 +185,7 @@ std::string Tournament::checkStageEnd()
         if (game.tournamentChips[k] > 0) survivorNames.insert(game.tournamentNames[k]);
     const std::set<std::string> finished(game.finishers + before_.finishers, game.finishers + game.finisherCount);
     for (const auto& [name, k] : before_.holders)
-        if (!survivorNames.count(name) && !finished.count(name) && k != S - 1) ++unrecorded_;
+        if (!survivorNames.count(name) && !finished.count(name) && k != S - 1) ++stageLosers_;
     if (survivors != game.playersRemaining) bad << survivors << " survivors, " << game.playersRemaining << " counted; ";
     if (survivors % S != 0) bad << survivors << " survivors do not fill tables of " << S << "; ";
     for (int t = 0; t < game.tableCount; ++t) {
@@ -262,29 +245,35 @@ std::string Tournament::check()
     for (int k = 0; k < seatsInPlay(); ++k) total += game.tournamentChips[k];
     for (int k = seatsInPlay(); k < 108; ++k)
         if (game.tournamentChips[k] != 0) bad << "seat " << k << " beyond the tables holds chips; ";
-    if (total != before_.otherTablesChips + before_.liveChips)
-        bad << "chips " << total << ", expected " << before_.otherTablesChips + before_.liveChips << "; ";
+    if (total != before_.chips) bad << "chips " << total << ", expected " << before_.chips << "; ";
     if (game.totalChips != total) bad << "total chips statistic " << game.totalChips << " of " << total << "; ";
 
-    // Every entrant once: among the chip holders, the finishers, or gone
-    // from the live table (or eliminated after the hundredth finisher).
+    // Every entrant exactly once: the human, the other chip holders, the
+    // finishers. Only once a hundred finishers are recorded may a player go
+    // out without a record (and a shoot-out stage's losers, counted there).
     std::map<std::string, int> holders;
     for (int k = 0; k < seatsInPlay(); ++k) {
-        if (game.tournamentChips[k] <= 0) continue;
+        if (game.tournamentChips[k] <= 0 || k == S - 1) continue;
         const std::string& name = game.tournamentNames[k];
         if (!holders.emplace(name, k).second) bad << name << " holds chips twice; ";
         if (!before_.holders.count(name)) bad << name << " came from nowhere; ";
+        if (name == humanNickname_) bad << "the human's nickname holds chips at seat " << k << "; ";
     }
-    std::set<std::string> finished(game.finishers, game.finishers + game.finisherCount);
-    for (const auto& [name, k] : holders)
-        if (finished.count(name)) bad << name << " finished and holds chips; ";
+    std::set<std::string> finished;
+    for (int i = 0; i < game.finisherCount; ++i) {
+        const std::string& name = game.finishers[i];
+        if (!finished.insert(name).second) bad << name << " finished twice; ";
+        if (holders.count(name)) bad << name << " finished and holds chips; ";
+        if (i >= before_.finishers && !before_.holders.count(name)) bad << name << " finished without chips to lose; ";
+    }
+    if (finished.count(humanNickname_)) bad << "the human is among the finishers; ";
     std::set<std::string> newFinishers(game.finishers + before_.finishers, game.finishers + game.finisherCount);
     for (const auto& [name, k] : before_.holders) {
-        if (holders.count(name) || newFinishers.count(name)) continue;
-        if (k >= S && game.finisherCount < kMaxRecordedFinishers) bad << name << " vanished from seat " << k << "; ";
-        ++unrecorded_;
+        if (k == S - 1 || holders.count(name) || newFinishers.count(name)) continue;
+        if (game.finisherCount < kMaxRecordedFinishers) bad << name << " vanished from seat " << k << "; ";
+        else ++beyondHundred_;
     }
-    const int counted = static_cast<int>(holders.size()) + game.finisherCount + unrecorded_;
+    const int counted = 1 + static_cast<int>(holders.size()) + game.finisherCount + beyondHundred_ + stageLosers_;
     if (counted != game.tournamentPlayers) bad << counted << " entrants counted of " << game.tournamentPlayers << "; ";
 
     // Nobody plays alone: while he has chips, somebody else at his table can

@@ -60,9 +60,9 @@ public:
     int stagesEnded() const { return stages_; }
 
     int handsPlayed() const { return hands_; }
-    // Entrants who left the live table without being recorded as finishers,
-    // and eliminations beyond the hundred recorded.
-    int unrecordedExits() const { return unrecorded_; }
+    // Entrants out without a record: eliminated after the hundredth finisher,
+    // or beaten at a shoot-out stage's end.
+    int unrecordedExits() const { return beyondHundred_ + stageLosers_; }
     const TournamentConfig& config() const { return config_; }
     // Moves the injected calendar clock on.
     void passSeconds(int seconds);
@@ -70,8 +70,7 @@ public:
 private:
     struct Before {
         std::map<std::string, int> holders;  // name -> tournament seat
-        int otherTablesChips = 0;
-        int liveChips = 0;                   // after the continue click
+        int chips = 0;                       // all tournament chips
         int finishers = 0;
         int tables = 0;
         int stageClock = 0;                  // when the blind clock last started
@@ -87,7 +86,8 @@ private:
     std::string humanNickname_;
     long long clock_;
     int hands_ = 0;
-    int unrecorded_ = 0;
+    int beyondHundred_ = 0;
+    int stageLosers_ = 0;
     int stages_ = 0;
     Before before_;
     std::string lastError_;

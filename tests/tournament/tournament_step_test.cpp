@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -27,13 +30,129 @@ TEST(TournamentStep, TableZeroTakesTheLiveStacks)
     arrange(9, {9, 9});
     game.stack[0] = 2500;     // tournament seat 0
     game.stack[9] = 5500;     // the human, seat 8
-    game.seatEmpty[7] = 1;    // tournament seat 6 left the live table
+    game.stack[1] = 0;        // tournament seat 1 was copied busted ...
+    game.tournamentChips[1] = 0;
+    game.seatEmpty[1] = 1;    // ... and left at the last new hand
     game.advanceTournament(ableLiveSeats());
     EXPECT_EQ(game.tournamentChips[0], 2500);
     EXPECT_EQ(game.tournamentChips[8], 5500);
-    EXPECT_EQ(game.tournamentChips[6], 0);
-    EXPECT_EQ(game.tournamentNames[6], "T0S6") << "no finisher, the name stays";
-    EXPECT_EQ(game.finisherCount, 0);
+    EXPECT_EQ(game.tournamentChips[1], 0);
+    for (int s = 0; s < 9; ++s) {
+        const int live = liveSeatOf(s);
+        EXPECT_EQ(game.tournamentChips[s], game.seatEmpty[live] ? 0 : game.stack[live]) << "seat " << s;
+    }
+}
+
+// Out at the human's table: busted, too short for the big blind, or gone
+// since the last new hand. He becomes a finisher, as at the other tables,
+// and what he still has goes to the hand's biggest winner: every entrant is
+// still counted once, and no chip leaves the tournament.
+TEST(TournamentStep, PlayersOutAtTheLiveTableFinishAndLeaveTheirChipsInPlay)
+{
+    struct Case {
+        const char* what;
+        int liveSeat;
+        int chipsLeft;     // his live stack after the hand
+        bool goneAlready;  // his seat emptied by the new hand's reset
+        bool out;
+    };
+    const Case cases[] = {
+        {"busted", 0, 0, false, true},
+        {"short of the big blind", 3, 25, false, true},
+        {"a single chip", 8, 1, false, true},
+        {"exactly the big blind", 0, 40, false, false},
+        {"arrived short and left at the new hand", 7, 30, true, true},
+    };
+    for (const Case& c : cases) {
+        arrange(9, {9, 9});
+        const int k = tournamentSeatOf(c.liveSeat);
+        const std::string name = game.tournamentNames[k];
+        // Seat 4 won the hand: 200 from seat 1 and whatever the leaver lost.
+        game.stack[1] -= 200;
+        game.stack[4] += 200;
+        if (c.goneAlready) {
+            game.tournamentChips[k] = game.stack[c.liveSeat] = c.chipsLeft;
+            game.stack[4] += 1000 - c.chipsLeft;
+            game.tournamentChips[tournamentSeatOf(4)] += 1000 - c.chipsLeft;
+            game.seatEmpty[c.liveSeat] = 1;
+        } else {
+            game.stack[4] += 1000 - c.chipsLeft;
+            game.stack[c.liveSeat] = c.chipsLeft;
+        }
+        game.potParts[4][2] = 1500;
+        game.potParts[9][2] = 100;
+        const int total = totalChips();
+        seedRandomWith(5);
+        game.advanceTournament(ableLiveSeats());
+
+        EXPECT_EQ(totalChips(), total) << c.what;
+        EXPECT_EQ(game.totalChips, total) << c.what;
+        for (int s = 0; s < 9; ++s) {
+            const int live = liveSeatOf(s);
+            EXPECT_EQ(game.tournamentChips[s], game.seatEmpty[live] ? 0 : game.stack[live]) << c.what << ", seat " << s;
+        }
+        if (!c.out) {
+            EXPECT_EQ(game.finisherCount, 0) << c.what;
+            EXPECT_EQ(game.tournamentChips[k], c.chipsLeft) << c.what;
+            EXPECT_EQ(game.stack[4], 2200 - c.chipsLeft) << c.what;
+            continue;
+        }
+        ASSERT_GE(game.finisherCount, 1) << c.what;
+        EXPECT_EQ(game.finishers[0], name) << c.what;
+        EXPECT_EQ(game.tournamentChips[k], 0) << c.what;
+        EXPECT_EQ(game.stack[4], 2200) << c.what << ": the winner takes his last chips";
+        if (c.goneAlready) {
+            EXPECT_EQ(game.tournamentNames[k], "  ") << c.what;
+        } else {
+            EXPECT_EQ(game.stack[c.liveSeat], 0) << c.what;
+            EXPECT_EQ(game.tournamentNames[k], name) << c.what << ": still in his seat until the next hand";
+        }
+    }
+}
+
+TEST(TournamentStep, PlayerOutIsRecordedOnceThoughHeSitsTillTheNextHand)
+{
+    arrange(9, {9});
+    game.stack[2] = 15;
+    game.stack[4] += 985;
+    const int total = totalChips();
+    game.advanceTournament(ableLiveSeats());
+    ASSERT_EQ(game.finisherCount, 1);
+    EXPECT_EQ(game.finishers[0], "T0S2");
+    // The next hand's reset empties his seat; the step after only clears it.
+    game.seatEmpty[2] = 1;
+    game.advanceTournament(ableLiveSeats());
+    EXPECT_EQ(std::count(game.finishers, game.finishers + game.finisherCount, "T0S2"), 1);
+    EXPECT_EQ(game.tournamentNames[2], "  ");
+    EXPECT_EQ(totalChips(), total);
+}
+
+TEST(TournamentStep, LastChipsGoToTheBiggestWinnerElseTheBiggestStackThatStays)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> won;     // live seat, chips won
+        std::vector<std::pair<int, int>> stacks;  // live seat, stack
+        int heir;
+        int gain;  // the 10 chips of seat 0, and those of any other leaver
+    };
+    const Case cases[] = {
+        {"the biggest winner", {{6, 300}, {1, 900}}, {}, 1, 10},
+        {"equal winners: the first seat", {{6, 900}, {1, 900}}, {}, 1, 10},
+        {"no winner: the biggest stack", {}, {{7, 3000}}, 7, 10},
+        {"a short winner leaves too", {{3, 900}}, {{3, 20}, {8, 2000}}, 8, 30},
+        {"the human may take them", {{9, 400}}, {}, 9, 10},
+    };
+    for (const Case& c : cases) {
+        arrange(9, {9});
+        game.stack[0] = 10;  // out of the big blind
+        for (auto [seat, chips] : c.won) game.potParts[seat][2] = chips;
+        for (auto [seat, chips] : c.stacks) game.stack[seat] = chips;
+        const int before = game.stack[c.heir];
+        game.advanceTournament(ableLiveSeats());
+        EXPECT_EQ(game.stack[c.heir], before + c.gain) << c.what;
+        EXPECT_EQ(game.stack[0], 0) << c.what;
+    }
 }
 
 TEST(TournamentStep, SimulatedHandsKeepEveryChip)
@@ -80,6 +199,7 @@ TEST(TournamentStep, EliminatedPlayersBecomeFinishersUpToAHundred)
     EXPECT_GT(eliminated, 0);
 
     arrange(6, {6, 6}, 30);
+    for (int k = 0; k < 6; ++k) game.tournamentChips[k] = game.stack[liveSeatOf(k)] = 1000;
     seedRandomWith(3);
     game.advanceTournament(ableLiveSeats());
     ASSERT_GT(game.finisherCount, 0);
