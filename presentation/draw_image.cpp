@@ -214,6 +214,12 @@ void Game::drawImage(int type, int x, int y, int param)
         type = betToCall || owes || (street == 0 && bet[9] == 0) ? picture::kCallButton : picture::kCheckButton;
     }
 
+    // The end-of-hand button is smaller than the Limit answer buttons it
+    // replaces: clear them first so no header or Fold foot is left around it.
+    if (type == picture::kEndOfHandButton &&
+        (centreImageShown == picture::kCallButton || centreImageShown == picture::kCheckButton))
+        eraseRect(200, 360, 250, 420);
+
     if (std::find(std::begin(kCentrePictures), std::end(kCentrePictures), type) != std::end(kCentrePictures))
         centreImageShown = type;
     if (type == picture::kOptionsOk) knp15UpperShown = 0;

@@ -35,6 +35,14 @@ int lastHumanLabelCell()
     return cell;
 }
 
+// From the start screen to a Limit table.
+void startLimit(WindowSession& s)
+{
+    s.play();
+    s.clickTable(kStructureX, kLimitBoxRow);
+    ASSERT_EQ(game.structure, 1);
+}
+
 }  // namespace
 
 // Under Limit the button reads Call whenever the human owes chips (the small
@@ -43,9 +51,7 @@ int lastHumanLabelCell()
 TEST(CallButton, ReadsCallWheneverTheHumanOwesChips)
 {
     WindowSession s(61);
-    s.play();
-    s.clickTable(kStructureX, kLimitBoxRow);
-    ASSERT_EQ(game.structure, 1);
+    startLimit(s);
     int owedTurns = 0, smallBlindTurns = 0;
     for (int hand = 0; hand < 12; ++hand) {
         for (int clicks = 0; clicks < 40 && game.handState != 5; ++clicks) {
@@ -95,4 +101,44 @@ TEST(CallButton, SmallBlindFacingTheBigBlindCalls)
     platform::hooks().clearLog();
     s.clickTable(kLimitCallX, kLimitCallRow);
     EXPECT_EQ(lastHumanLabelCell(), 2);
+}
+
+namespace {
+
+// Felt shows green above red and blue; the Limit buttons' frame, header and
+// faces (brown, blue, red, grey) do not.
+bool isFelt(platform::Colour c) { return c.g > c.r && c.g > c.b; }
+
+}  // namespace
+
+// A Limit hand the human calls down to the showdown: the end-of-hand button
+// takes the place of the Call / Raise / Fold buttons, and no part of them is
+// left around it (their header above it, the foot of Fold below it).
+TEST(CallButton, EndOfHandButtonLeavesNothingOfTheLimitButtons)
+{
+    WindowSession s(63);
+    startLimit(s);
+    // Base-layout points of the buttons' picture outside the end-of-hand
+    // button: the header, the tops of Call and Raise, the foot of Fold.
+    constexpr struct {
+        int x, y;
+    } kOutside[] = {{334, 212}, {300, 240}, {365, 240}, {300, 325}, {370, 325}};
+    int showdowns = 0;
+    for (int hand = 0; hand < 12 && showdowns < 2; ++hand) {
+        bool answeredLast = false;
+        for (int clicks = 0; clicks < 40 && game.handState != 5; ++clicks) {
+            answeredLast = humanMustAct();
+            s.clickTable(kLimitCallX, kLimitCallRow);
+        }
+        if (answeredLast && !game.outOfBetting[9]) {
+            ++showdowns;
+            for (const auto& p : kOutside) {
+                const platform::Colour c = s.form().canvas().pixel(p.x + layoutOffsetX, p.y + layoutOffsetY);
+                EXPECT_TRUE(isFelt(c)) << "hand " << hand << " at (" << p.x << ", " << p.y << ") colour " << std::hex
+                                       << c.value();
+            }
+        }
+        s.clickTable(kNextHandX, kNextHandRow);
+    }
+    EXPECT_GT(showdowns, 0);
 }
