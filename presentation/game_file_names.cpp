@@ -1,5 +1,6 @@
 #include "presentation/game_file_names.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/dialogs.h"
@@ -32,9 +33,16 @@ std::string_view fileStem(std::string_view fileName)
     return dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
+bool isPlainFileName(std::string_view fileName)
+{
+    const std::string_view stem = fileStem(fileName);
+    const std::string_view ending = fileName.substr(std::min(stem.size() + 1, fileName.size()));
+    return isPlainFileStem(stem) && isPlainFileStem(ending);
+}
+
 bool refusedFileName(const std::string& fileName)
 {
-    if (isPlainFileStem(fileStem(fileName))) return false;
+    if (isPlainFileName(fileName)) return false;
     platform::messageBox("\"" + fileName + "\" cannot be used as a game file: its name may hold only letters, digits, "
                          "'_' and '-'.",
                          "Warning");

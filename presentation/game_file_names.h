@@ -25,6 +25,10 @@ bool isPlainFileStem(std::string_view stem);
 // The part of a file name before its ending (".mmr", ".lft").
 std::string_view fileStem(std::string_view fileName);
 
+// A plain stem, then at most an ending of the same characters after one
+// dot: a name of a plain file in the current folder.
+bool isPlainFileName(std::string_view fileName);
+
 // True, after a message box saying why, when the file name is not a plain
 // name in the current folder: nothing is then written or read.
 bool refusedFileName(const std::string& fileName);

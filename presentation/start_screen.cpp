@@ -257,7 +257,7 @@ void Game::leaveStartScreen()
     // A name that cannot make a plain file name has no autosave to offer;
     // an autosave that does not hold a game takes the fresh path too.
     const std::string fileName = autosaveFileName(playerName);
-    if (!isGuestName(playerName) && isPlainFileStem(fileStem(fileName)) && platform::fileExists(fileName)
+    if (!isGuestName(playerName) && isPlainFileName(fileName) && platform::fileExists(fileName)
         && platform::messageBox("Previously played game is saved. Would you like to restore this game?", "Offer",
                                 platform::Buttons::OkCancel)
                == platform::Answer::Ok

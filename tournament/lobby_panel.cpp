@@ -341,10 +341,10 @@ void TForm1::ShowTournamentLobby1Click()
     TournamentsPanel.setHeight(panelHeight);
     fitSidePanels(*this, W, H);
     if (W > kLobbyLargeWindow) centreGridVertically(panelHeight);
-    // Centred on the window, but never above its top edge, where the title
-    // would be cut.
+    // A few pixels above the window's top edge: the panel's upper border
+    // goes under the menu bar, the title's glyphs stay clear of it.
     TournamentsPanel.setLeft((W - panelWidth) / 2);
-    TournamentsPanel.setTop(std::max(0, (H - panelHeight) / 2 - 10));
+    TournamentsPanel.setTop((H - panelHeight) / 2 - 10);
 
     for (int k = 0; k < std::min(kEntrants, game.tournamentTableSize * game.tableCountAtStart); ++k) showEntrant(k);
 

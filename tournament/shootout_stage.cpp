@@ -88,7 +88,6 @@ bool endShootoutStage(Game& g)
 
     g.playersRemaining = seated;
     g.minChips = g.maxChips = kStageChips;
-    g.totalChips = seated * kStageChips;
     tournamentStartTime = static_cast<int>(platform::calendarSeconds());
     return true;
 }

@@ -559,6 +559,28 @@ TEST(GameFile, MutatedFilesNeverHarmTheGame)
     EXPECT_GT(accepted, 0);
 }
 
+// The window can be closed, and the game saved, at any moment the human
+// has the table: before and after each of his clicks and with the raise
+// panel open. Every such state writes a file that is taken.
+TEST(GameFile, EveryStateOfSeededHandsMidWayReadsBack)
+{
+    const std::vector<headless::TableConfig> configs = headless::allConfigurations(headless::HumanScript::RandomLegal);
+    int states = 0;
+    for (std::size_t i = 5; i < configs.size(); i += 17) {
+        const std::uint32_t seed = 700 + static_cast<std::uint32_t>(i);
+        headless::Table t(configs[i], seed);
+        std::string refusal;
+        int hand = 0;
+        t.watchEveryStep([&] {
+            ++states;
+            if (refusal.empty()) refusal = refusalOfTheRunningGame();
+        });
+        for (; hand < 4 && refusal.empty(); ++hand) t.playHand();
+        ASSERT_EQ(refusal, "") << configs[i].describe() << " seed " << seed << " hand " << hand - 1;
+    }
+    EXPECT_GT(states, 500);
+}
+
 // Whatever state real play leaves, the file written from it is taken: big
 // tournament stacks and blinds, every structure and raise cap, heads-up and
 // full tables, and the tournaments' own tables.

@@ -352,9 +352,11 @@ ScriptedHuman::ScriptedHuman(HumanScript script, std::uint32_t seed)
 bool ScriptedHuman::playOut(const std::function<void(bool before)>& around)
 {
     auto click = [&](void (ScriptedHuman::*what)()) {
+        if (step) step();
         if (around) around(true);
         (this->*what)();
         if (around) around(false);
+        if (step) step();
     };
     // Each round the human decides, or the street is ended for him as the
     // click dispatcher would; a hand that makes no progress has not ended.
@@ -438,6 +440,7 @@ void ScriptedHuman::raise()
         // Who knows he holds the winner bets big: the largest chip.
         const ClickAt& chip = kChipButtons[script_ == HumanScript::KnowsTheCards ? 7 : (state_ >> 16) % 8];
         game.raisePanelClick(state, chip.x, chip.row);
+        if (step) step();
     }
     game.raisePanelClick(state, kPanelOk.x, kPanelOk.row);
     // A panel that did not take the bet is left as a call out of raise mode.

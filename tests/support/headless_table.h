@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Whole hands played without a window: the computer seats through the real
@@ -98,6 +99,11 @@ public:
     // Whether the hand ended (one that makes no progress has not).
     bool playOut(const std::function<void(bool before)>& around = {});
 
+    // When given, told of every state the human can leave the table in
+    // mid-hand: before and after each of his clicks, and with the raise
+    // panel open after each of its chip buttons.
+    std::function<void()> step;
+
 private:
     void decide();
     void raise();
@@ -119,6 +125,10 @@ public:
     HandResult playHand();
 
     const TableConfig& config() const { return config_; }
+
+    // Told of every state of the hands to come that the human can leave
+    // the table in (ScriptedHuman::step).
+    void watchEveryStep(std::function<void()> step) { human_.step = std::move(step); }
 
 private:
     void setUp();

@@ -19,3 +19,13 @@ TEST(AutosaveName, GuestNamesBeginWithCapitalGThenUE)
     };
     for (const auto& c : cases) EXPECT_EQ(isGuestName(c.name), c.guest) << c.name;
 }
+
+TEST(GameFileName, OnlyAPlainStemAndAPlainEndingNameAFileOfTheFolder)
+{
+    const struct { const char* name; bool plain; } cases[] = {
+        {"Myhand1.mmr", true},  {".mmr", true},      {"hBob.lft", true},     {"a_b-9.mmr", true},
+        {"../x.mmr", false},    {"/tmp/qp1.mmr", false}, {"a b.mmr", false}, {"x.y.mmr", false},
+        {"x.mmr/y", false},     {"a./b", false},      {"x.mm r", false},      {"x.", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
+}
