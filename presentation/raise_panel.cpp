@@ -233,9 +233,9 @@ int Game::raisePanelClick(int state, int x, int p)
 
     if (within(x, 257, 317) && within(p, 336, 383)) {
         if (state == kRaisePanelPreflop) {
-            const int putInBefore = bet[9];
+            const HumanBetBefore before = beforeHumanBet(*this, raiseWording(*this));
             pendingRaise = humanBet(10, pendingRaise, limit);
-            rememberHumanBet(*this, putInBefore);
+            rememberHumanBet(*this, before, pendingRaise);
             if (handState == kHandOver) {
                 pendingRaise = 0;
                 moveBetSliderQuietly(betSliderMinimum());
@@ -272,9 +272,9 @@ int Game::raisePanelClick(int state, int x, int p)
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
             }
-            const int putInBefore = bet[9];
+            const HumanBetBefore before = beforeHumanBet(*this, raiseWording(*this));
             pendingRaise = humanBet(11, pendingRaise, limit);
-            rememberHumanBet(*this, putInBefore);
+            rememberHumanBet(*this, before, pendingRaise);
             drawTableMoney(1);
             if (handState == kHandOver) {
                 pendingRaise = 0;

@@ -88,13 +88,17 @@ void drawActionLabel(Game& g, int seat)
     const int bb = g.bigBlind;
     const bool entered = g.seatEnteredPot[seat] != 0;
     const bool allInByBet = !g.handOver && (entered ? g.lastBet[seat] >= g.stack[seat] : g.lastBet[seat] > g.stack[seat]);
-    if (allInByBet || hasAllInRecord(g, seat)) {
+    CutBackLabel cutBack;
+    const bool humanCutBack = seat == 9 && humanAllInCutBack(g, cutBack);
+    if (!humanCutBack && (allInByBet || hasAllInRecord(g, seat))) {
         g.drawNumber(6, picture::kActionLabels, c + 24, y, 0);
         return;
     }
-    const int amount = seat == 9 ? humanLabelAmount(g) : amountTextValue(g.seatAmountText[seat]);
+    const int amount = humanCutBack ? cutBack.amount
+                       : seat == 9  ? humanLabelAmount(g)
+                                    : amountTextValue(g.seatAmountText[seat]);
     const int labelX = amount >= 100000 ? c + 11 : c + 16;
-    switch (g.action[seat]) {
+    switch (humanCutBack ? cutBack.action : g.action[seat]) {
     case 0: g.drawNumber(4, picture::kActionLabels, c + 26, y, 0); break;
     case 1: g.drawNumber(3, picture::kActionLabels, c + 24, y, 0); break;
     case 5: g.drawNumber(2, picture::kActionLabels, c + 24, y, 0); break;

@@ -60,10 +60,12 @@ void drawDealerButton(Game& g, int firstSeat)
 void drawHumanLabel(Game& g)
 {
     const int s2 = 2 * seatSpacing;
-    const int act = g.action[9];
+    CutBackLabel cutBack;
+    const bool cutBackShown = humanAllInCutBack(g, cutBack);
+    const int act = cutBackShown ? cutBack.action : g.action[9];
     if (act > 5) {
         g.labelSeat = 9;
-        const int amount = humanLabelAmount(g);
+        const int amount = cutBackShown ? cutBack.amount : humanLabelAmount(g);
         g.drawNumber(act == 20 ? 1 : 0, picture::kActionLabels, s2 + (amount > 9999 ? 9 : 13), 394, 0);
         const int digits = digitCount(amount);
         const int dx = digits >= 6 ? 45 : digits == 5 ? 48 : digits == 4 ? 50 : 52;

@@ -20,7 +20,11 @@ inline bool seatInHand(const Game& g, int seat)
     return !seatFolded(g, seat);
 }
 
-// All-in at some street (the settlement's cut-back mark 22 included).
+// The all-in record of a seat whose bet the settlement cut back to what the
+// next highest bet matched.
+constexpr int kCutBack = 22;
+
+// All-in at some street (the settlement's cut-back mark included).
 inline bool seatAllIn(const Game& g, int seat)
 {
     return g.allInRecord[seat].street != 0;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kNoCentrePicture = 999;
-constexpr int kCutBack = 22;  // all-in record of a seat whose bet was cut back here
 
 // Hand-name frame by pairs kind: high card, pair, trips, quads, two pairs, full house.
 constexpr int kFrameByPairsKind[] = {0, 1, 3, 7, 2, 6};

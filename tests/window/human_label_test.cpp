@@ -1,7 +1,10 @@
 // The human's action label keeps the amount he really bet after the bet panel
-// is drawn again (the panel presets its working amount to the big blind).
+// is drawn again (the panel presets its working amount to the big blind), and
+// after the settlement returned the unmatched part of his all-in shows what
+// stands of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +14,9 @@
 #include "presentation/raise_panel.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "support/screen_log.h"
 #include "support/table_builder.h"
+#include "window_session.h"
 
 namespace {
 
@@ -29,6 +34,8 @@ std::string humanLabelDigits()
     }
     return digits;
 }
+
+screen_log::Plate humanPlate() { return screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow); }
 
 struct RaiseCase {
     int structure;
@@ -75,5 +82,43 @@ TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
         platform::hooks().clearLog();
         game.drawTable();
         EXPECT_EQ(humanLabelDigits(), c.shown) << "structure " << c.structure;
+    }
+}
+
+// He raises all-in for more than anyone can match: his stack is the level
+// plus the richest opponent's chips behind, and that opponent has put in
+// less than the level. The settlement gives back what nobody matched, so
+// chips are behind him again: his plate reads the raise that stands, never
+// ALL-IN, on the table as drawn at the end and after a repaint.
+TEST(HumanLabel, AllInCutBackShowsTheRaiseThatStands)
+{
+    for (unsigned seed : {46u, 37u}) {
+        WindowSession s(seed);
+        s.play();
+        ASSERT_TRUE(s.waitForHumansTurn()) << seed;
+        const int level = game.betLevel(0);
+        int richest = 0;
+        for (int k = 0; k < 9; ++k)
+            if (!game.outOfBetting[k]) richest = std::max(richest, game.stack[k] - game.bet[k]);
+        const int allIn = level + richest;
+        table::seat(9, allIn, game.bet[9], game.action[9]);
+        s.clickTable(buttons::kRaiseX, buttons::kRaiseRow);
+        ASSERT_TRUE(game.handState == 10 || game.handState == 11) << seed;
+        s.clickTable(420, buttons::kPotRow);  // all-in
+
+        ASSERT_EQ(game.handState, 5) << seed;
+        const int stands = game.lastBet[9];
+        ASSERT_LT(stands, allIn) << seed << ": nothing was returned";
+        ASSERT_GT(stands, level) << seed;
+        const screen_log::Plate atTheEnd = humanPlate();
+        EXPECT_EQ(atTheEnd.cell, 1) << seed;
+        EXPECT_EQ(atTheEnd.amount, stands - level) << seed;
+
+        platform::hooks().clearLog();
+        s.form().invalidate();
+        s.idle();
+        const screen_log::Plate repainted = humanPlate();
+        EXPECT_EQ(repainted.cell, 1) << seed;
+        EXPECT_EQ(repainted.amount, stands - level) << seed;
     }
 }
