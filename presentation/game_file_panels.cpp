@@ -28,6 +28,9 @@ struct PanelParts {
 void layOut(const PanelParts& p)
 {
     p.panel.setBounds(308, p.top, 225, 73);
+    // A dialog's face, as the About panel has: maroon text must not stand
+    // on the felt.
+    p.panel.setColour(platform::colours::buttonFace);
     p.panel.setBevels(platform::BevelCut::Raised, platform::BevelCut::None, true);
     p.panel.hide();
 
