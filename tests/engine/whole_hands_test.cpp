@@ -246,7 +246,10 @@ namespace {
 // The same sweep over many more seeds, run by hand: WHOLE_HANDS_TABLES=n
 // plays n tables of ten hands for every configuration of every table size
 // (nothing runs without it). Every broken rule is counted, not only the
-// first, and the counts are printed.
+// first, and the counts are printed. From the build folder, n = 10 plays
+// 378,000 hands:
+//   cd run && WHOLE_HANDS_TABLES=10 QT_QPA_PLATFORM=offscreen
+//   SDL_AUDIODRIVER=dummy ../tests/test_engine --gtest_filter='*WholeHandsLong*'
 class WholeHandsLong : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(WholeHandsLong, ManySeedsKeepTheRules)
