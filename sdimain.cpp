@@ -58,6 +58,14 @@ TForm1::TForm1()
 
 TForm1::~TForm1()
 {
+    // The members go before the form does; dropping the menu bar among them
+    // resizes the client area and may let waiting events through. Nothing of
+    // the game may run on a window that is being taken down.
+    OnActivate = nullptr;
+    OnClose = nullptr;
+    OnMouseDown = nullptr;
+    OnPaint = nullptr;
+    OnResize = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 #include <string>
 
 #include "engine/game.h"
@@ -85,4 +88,24 @@ TEST(ShutDown, QuittingRightAfterAHandWasSettledDoesNotWait)
     s.key("F10");
     EXPECT_EQ(draws("knp11e.bmp"), 1);
     EXPECT_EQ(pauses(), 0);
+}
+
+// Taking the window down drops its menu bar, which resizes the client area.
+// A resize that runs long lets the window handle what is waiting, a repaint
+// among it; none of the window's handlers may run on a half-destroyed form.
+TEST(ShutDown, DestroyingTheWindowRunsNoneOfItsHandlers)
+{
+    int paintsWhileGoing = 0;
+    bool going = false;
+    {
+        std::optional<WindowSession> s(std::in_place, 5);
+        s->play();
+        TForm1& f = s->form();
+        f.OnPaint = [&] { if (going) ++paintsWhileGoing; };
+        f.OnResize = [&] { if (going) std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+        f.invalidate();
+        going = true;
+        s.reset();
+    }
+    EXPECT_EQ(paintsWhileGoing, 0);
 }
