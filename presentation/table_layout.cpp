@@ -5,8 +5,6 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 
-int seatColumnX(int seat) { return seatColumn(seat) * seatSpacing; }
-
 TableLayout layoutForWindow(int currentWidth, int w, int h)
 {
     if (currentWidth >= 1010) return {(w - 800) / 2, (h - 600) / 2, h - 600, w * 925 / 1000 / 5};

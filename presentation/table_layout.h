@@ -1,16 +1,11 @@
 #pragma once
 
-// Where the seats sit and how the window's size moves the table's bands.
-// Ten seats in five columns: the top row holds seats 2..6 from left to
-// right, the bottom row seats 1, 0, 9 (the human), 8, 7.
+#include "engine/table/seat_geometry.h"
 
-inline constexpr int kSeatColumn[10] = {1, 0, 0, 1, 2, 3, 4, 4, 3, 2};
+// How the window's size moves the table's bands (the seats' columns and rows
+// are in engine/table/seat_geometry.h).
+
 inline constexpr int kBaseSeatSpacing = 185;
-
-constexpr int seatColumn(int seat) { return kSeatColumn[seat]; }
-constexpr bool inTopRow(int seat) { return seat >= 2 && seat <= 6; }
-// Left edge of the seat's column in the base layout.
-int seatColumnX(int seat);
 
 // Offsets of the three bands and the seat column width for a window.
 struct TableLayout {

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/seat_geometry.h"
 #include "presentation/table_screen.h"
 
 // Drawing and pacing shared by the computer players' action routines.
@@ -24,12 +25,10 @@ inline void eraseSeatCards(Game& g, int x, int top, int bottom)
     else g.eraseRect(top, bottom, x - 12, x + 104);
 }
 
-inline bool isTopRow(int seat) { return seat >= 2 && seat <= 6; }
-
 // The cards of a folded seat, rows by the seat's row.
 inline void eraseFoldedCards(Game& g, int seat, int x)
 {
-    if (isTopRow(seat)) eraseSeatCards(g, x, 0, 106);
+    if (inTopRow(seat)) eraseSeatCards(g, x, 0, 106);
     else eraseSeatCards(g, x, 428, 538);
 }
 
@@ -40,17 +39,7 @@ inline void actionPause(Game& g, unsigned ticks)
     if (!(soundOn != 0 && soundResult != 0)) g.pause(ticks, kOrdinaryPause);
 }
 
-// The label position of a seat: x = column x seatSpacing + 14, y by row.
-inline int labelX(int seat)
-{
-    int column = 0;
-    if (seat >= 2 && seat <= 6) column = seat - 2;
-    else if (seat == 0 || seat == 1) column = 1 - seat;
-    else if (seat == 7 || seat == 8) column = 11 - seat;
-    else column = 2;  // the human
-    return column * seatSpacing + 14;
-}
-
-inline int labelY(int seat) { return isTopRow(seat) ? 134 : 398; }
+inline int labelX(int seat) { return actionLabelX(seat); }
+inline int labelY(int seat) { return actionLabelY(seat); }
 
 }  // namespace action_drawing

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/seat_geometry.h"
 
 // The steps of one computer seat's turn inside Game::computerBettingLoop:
 // its hand strength and play threshold, its planned bet levels and the choice
@@ -108,12 +109,8 @@ inline int streetCode() { return street <= 1 ? street : street + 1; }
 // Label position of a computer seat.
 inline void labelPosition(int seat, int& x, int& y)
 {
-    int column;
-    if (seat >= 2 && seat <= 6) column = seat - 2;
-    else if (seat <= 1) column = 1 - seat;
-    else column = 11 - seat;
-    y = (seat >= 2 && seat <= 6) ? 134 : 398;
-    x = column * seatSpacing + 14;
+    x = actionLabelX(seat);
+    y = actionLabelY(seat);
 }
 
 // ---- Hand strength and play threshold -----------------------------------

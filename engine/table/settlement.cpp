@@ -9,6 +9,7 @@
 #include "engine/globals.h"
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/betting_feedback.h"
+#include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
 #include "presentation/table_screen.h"
@@ -19,16 +20,6 @@ constexpr int kNoCentrePicture = 999;
 
 // Hand-name frame by pairs kind: high card, pair, trips, quads, two pairs, full house.
 constexpr int kFrameByPairsKind[] = {0, 1, 3, 7, 2, 6};
-
-bool topRow(int seat) { return seat >= 2 && seat <= 6; }
-
-int seatColumn(int seat)
-{
-    if (topRow(seat)) return seat - 2;
-    if (seat <= 1) return 1 - seat;
-    if (seat == 9) return 2;
-    return 11 - seat;
-}
 
 void drawPotFigure(Game& g)
 {
@@ -191,14 +182,14 @@ void revealHoleCards(Game& g, bool showdown)
     const bool texas = gameKind == 1;
     const int holeCount = texas ? 2 : 4;
     for (int s = 0; s < 10; ++s) {
-        const int x0 = seatColumn(s) * seatSpacing + 10;
+        const int x0 = seatColumnX(s) + 10;
         const bool folded = seatFolded(g, s);
-        if (!topRow(s) && folded) {
+        if (!inTopRow(s) && folded) {
             if (texas) g.eraseRect(428, 539, x0, x0 + 109);
             else g.eraseRect(428, 539, x0 - 9, x0 + 144);
         }
         if (g.seatEmpty[s] || g.transferMark[s] != 0) continue;
-        const int y = topRow(s) ? 1 : 431;
+        const int y = inTopRow(s) ? 1 : 431;
         for (int c = 0; c < holeCount; ++c) {
             const int x = texas ? x0 + 40 * c : x0 + 22 * c - 9;
             if (s == 9) {
@@ -208,7 +199,7 @@ void revealHoleCards(Game& g, bool showdown)
                 continue;
             }
             if (folded) {
-                if (topRow(s)) {
+                if (inTopRow(s)) {
                     if (texas) g.eraseRect(0, 106, x0 + 20 * c, x0 + 20 * c + 65);
                     else g.eraseRect(0, 106, x0 + 22 * c - 9, x0 + 22 * c + 56);
                 }
@@ -232,7 +223,7 @@ void showBestFives(Game& g, bool redraw)
         for (int c = 0; c < 5; ++c) {
             g.pause(3, kOrdinaryPause);
             if (g.flowMode == 9) continue;
-            g.drawImage(cardCode(row[c]), 5 + seatColumn(s) * seatSpacing + 30 + 20 * c, topRow(s) ? 27 : 408, c);
+            g.drawImage(cardCode(row[c]), 5 + seatColumnX(s) + 30 + 20 * c, inTopRow(s) ? 27 : 408, c);
         }
     }
 }
@@ -247,11 +238,11 @@ int handNameFrame(const Game& g, int s)
 
 void drawHandName(Game& g, int s)
 {
-    const int column = seatColumn(s) * seatSpacing;
+    const int column = seatColumnX(s);
     const int left = s == 5 || s == 8 ? 55 + 3 * seatSpacing : 54 + column;
     spriteFrame = handNameFrame(g, s);
-    if (layoutOffsetX == 0) g.drawImage(picture::kHandNames, left + 29, topRow(s) ? 154 : 374, 0);
-    else if (topRow(s)) g.drawImage(picture::kHandNames, left + 43, 179, 0);
+    if (layoutOffsetX == 0) g.drawImage(picture::kHandNames, left + 29, inTopRow(s) ? 154 : 374, 0);
+    else if (inTopRow(s)) g.drawImage(picture::kHandNames, left + 43, 179, 0);
     else g.drawImage(picture::kHandNames, left + 43, 342, 30);
     spriteFrame = 1;
 }

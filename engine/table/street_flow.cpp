@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/betting_feedback.h"
+#include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "presentation/table_screen.h"
 
@@ -131,15 +132,6 @@ void showEndOfHand(Game& g)
     g.drawWinnings();
 }
 
-// Column of a seat in the two rows of five.
-int seatColumn(int seat)
-{
-    if (seat >= 2 && seat <= 6) return seat - 2;
-    if (seat <= 1) return 1 - seat;
-    if (seat == 9) return 2;
-    return 11 - seat;
-}
-
 }  // namespace
 
 void Game::endPreflop()
@@ -259,8 +251,8 @@ void Game::startStreet()
     }
     for (int s = 0; s < 9; ++s) {
         if (outOfBetting[s]) continue;
-        const int y = s >= 2 && s <= 6 ? 127 : 391;
-        drawImage(picture::kLabelPlate, seatColumn(s) * seatSpacing + 2, y, 0);
+        const int y = inTopRow(s) ? 127 : 391;
+        drawImage(picture::kLabelPlate, seatColumnX(s) + 2, y, 0);
     }
     drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
     loopSeat = firstSeat;
