@@ -37,10 +37,12 @@ int characterAt(int x, int y)
     return -1;
 }
 
+// A tournament sets its own blinds: the big-blind buttons stay hidden there.
 void showTableControls()
 {
-    for (platform::Button* b : {&Form1->Stak1, &Form1->Stak2, &Form1->Stak3, &Form1->Stak4}) b->show();
     Form1->TrackBar2.show();
+    if (tournamentMode) return;
+    for (platform::Button* b : {&Form1->Stak1, &Form1->Stak2, &Form1->Stak3, &Form1->Stak4}) b->show();
 }
 
 // OK: back to the table, with a new hand when the line-up changed. A line-up
@@ -68,7 +70,7 @@ void okClick(Game& g)
     } else {
         g.repaint();
     }
-    g.drawBlindSelector(13);
+    if (!tournamentMode) g.drawBlindSelector(13);
 }
 
 // A new number of players: the free seats above it are listed, characters

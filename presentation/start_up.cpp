@@ -1,6 +1,6 @@
 // The life of the window: start-up when it is first shown, and the two ways
 // out (closing it, or the quit command), both of which autosave a running
-// game.
+// single-table game.
 #include <cstring>
 #include <string>
 
@@ -125,7 +125,9 @@ void TForm1::shutDown()
             game.eraseRect(0, 595, 0, 796);
             game.drawImage(picture::kClosingPicture, 282, 230, 0);
             game.pause(28, 10);
-            if (!isGuestName(playerName)) {
+            // The game file holds a single table only, so a tournament is
+            // not saved and the last autosave stays as it was.
+            if (!isGuestName(playerName) && tournamentMode != 1) {
                 game.pause(28, 10);
                 game.saveGame(fileName.c_str());
             }

@@ -283,6 +283,32 @@ TEST(OptionsScreen, InATournamentOkReturnsAfterAnOpponentWasKnockedOut)
     EXPECT_EQ(tournamentMode, 1);
 }
 
+// The tournament's blinds follow its clock alone: after OK, as after the
+// set-up, the big-blind buttons are gone, so no click can change the big
+// blind in the middle of a hand; the bet slider's minimum stays the blind.
+TEST(OptionsScreen, InATournamentOkKeepsTheBigBlindButtonsHidden)
+{
+    for (bool changeCap : {false, true}) {
+        WindowSession s(17, 1280, 1024);
+        s.play();
+        s.form().N81_9.click();
+        s.idle();
+        const platform::Button* buttons[] = {&s.form().Stak1, &s.form().Stak2, &s.form().Stak3, &s.form().Stak4};
+        for (const platform::Button* b : buttons) ASSERT_FALSE(b->visible()) << "hidden by the set-up";
+        const int bigBlind = game.bigBlind;
+        s.key("F7");
+        ASSERT_EQ(screenMode, 5);
+        if (changeCap) clickRaiseCap(s, 1);
+        clickOk(s);
+        s.idle();
+        EXPECT_EQ(screenMode, 0);
+        for (const platform::Button* b : buttons) EXPECT_FALSE(b->visible()) << (changeCap ? "cap changed" : "no change");
+        EXPECT_TRUE(s.form().TrackBar2.visible());
+        EXPECT_EQ(game.bigBlind, bigBlind);
+        EXPECT_EQ(tournamentMode, 1);
+    }
+}
+
 // Lowering the initial cash takes the difference off every stack, but no
 // seat is left with less than it has already bet in the hand.
 TEST(OptionsScreen, LowerCashNeverLeavesAStackBelowItsBet)

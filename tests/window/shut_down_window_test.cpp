@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <string>
 
@@ -30,6 +32,14 @@ struct AutosaveCleanup {
     ~AutosaveCleanup() { std::remove(name); }
     const char* name;
 };
+
+std::string fileText(const char* name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 }  // namespace
 
@@ -108,4 +118,29 @@ TEST(ShutDown, DestroyingTheWindowRunsNoneOfItsHandlers)
         s.reset();
     }
     EXPECT_EQ(paintsWhileGoing, 0);
+}
+
+// The game file holds one table, not a tournament: quitting during one
+// writes no autosave, closing or by the menu, and the player's last
+// single-table autosave stays as it was.
+TEST(ShutDown, QuittingATournamentKeepsTheLastAutosave)
+{
+    for (bool byMenu : {false, true}) {
+        AutosaveCleanup cleanup("hAugusti.lft");
+        WindowSession s(5);
+        s.form().Edit1.setText("Augustina");
+        s.play();
+        {
+            std::ofstream previous("hAugusti.lft", std::ios::binary);
+            previous << "an earlier game";
+        }
+        s.form().T30_3.click();
+        s.idle();
+        ASSERT_EQ(tournamentMode, 1);
+        platform::hooks().clearLog();
+        if (byMenu) s.key("F10");
+        else s.form().close();
+        EXPECT_EQ(fileText("hAugusti.lft"), "an earlier game") << (byMenu ? "quit command" : "window closed");
+        EXPECT_EQ(draws("knp11e.bmp"), 1);
+    }
 }
