@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "presentation/pen.h"
 #include "presentation/start_up.h"
+#include "tournament/blind_levels.h"
 #include "tournament/table_seats.h"
 #include "tournament/tournament_seats.h"
 #include "tournament/tournament_end.h"
@@ -88,6 +89,10 @@ bool endShootoutStage(Game& g)
 
     g.playersRemaining = seated;
     g.minChips = g.maxChips = kStageChips;
+    // The new stage starts at the first level at once: every seat is
+    // measured against this big blind before the next hand's level step.
     tournamentStartTime = static_cast<int>(platform::calendarSeconds());
+    g.bigBlind = blindLevelTable[0];
+    g.blindLevel = 1;
     return true;
 }

@@ -45,7 +45,7 @@ void fillHumanTable(Game& g)
     while (ableLiveSeats(g) < 2) {
         const int from = fullestOtherTable(g);
         if (from < 0) return;
-        if (tournament::freeSeatsAt(g, 0) == 0 && !freeShortSeat(g)) return;
+        if (tournament::freeSeatsAt(g, 0) == 0) return;
         const int before = tournament::playersAt(g, 0);
         g.tablePlayers[from] = tournament::playersAt(g, from);
         g.tablePlayers[0] = before;

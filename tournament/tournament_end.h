@@ -15,13 +15,12 @@ class Game;
 // table had a winner (false: the human has won the whole shoot-out).
 bool endShootoutStage(Game& g);
 
-// While the human's table has fewer than two seats that can post the big
-// blind, players come over from the other tables, as long as they hold any
-// and his table has room.
+// While fewer than two players at the human's table hold chips, players
+// come over from the other tables, as long as they hold any and his table
+// has room.
 void fillHumanTable(Game& g);
 
-// He has chips and no other entrant can play on: nobody at another table
-// holds chips and nobody else at his table can post the big blind (those
-// below it leave at the next hand).
+// He has chips and no other entrant can play on: nobody else, at his table
+// or another, holds chips.
 bool humanWonTournament(const Game& g);
 

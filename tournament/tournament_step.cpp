@@ -16,8 +16,8 @@ namespace {
 
 using namespace tournament;
 
-// Table 0 holds the live table's stacks. Whoever is out there is a finisher
-// first, and his last chips stay in play.
+// Table 0 holds the live table's stacks. Whoever busted there is a finisher
+// first.
 void copyLiveTable(Game& g, int count)
 {
     retireLeavingPlayers(g);

@@ -1,6 +1,7 @@
 // The deal: every hole card and all five board cards at once, the blinds a
 // second time, the board rated alone, then the table drawn and the first pass
 // of the computer seats.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/cards/deal_blinds.h"
@@ -37,7 +38,8 @@ void postBlindsAgain(Game& g)
         }
         if (occupied && n < 2) {
             if (g.playersInHand > 2 || n == 0) {
-                const int amount = n == 0 && g.playersInHand != 2 ? g.bigBlind / 2 : g.bigBlind;
+                const int blind = n == 0 && g.playersInHand != 2 ? g.bigBlind / 2 : g.bigBlind;
+                const int amount = std::min(blind, std::max(g.stack[seat], 0));
                 g.bet[seat] = amount;
                 g.plannedBetEarly[seat] = amount;
             }

@@ -1,5 +1,6 @@
 // The new hand: every per-hand member cleared, busted computer players gone,
 // and the blinds posted from the small-blind seat.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -23,11 +24,15 @@ void Game::resetHand()
         for (Card& c : row) c = noCard();
     for (Card& c : workBlock) c = noCard();
 
+    // At a single table a computer player who cannot pay the big blind
+    // leaves; in a tournament he is out only when he has no chips at all,
+    // and plays what he has.
+    const int stayingStack = tournamentMode == 1 ? 1 : bigBlind;
     playersInHand = 10;
     for (int s = 0; s < 9; ++s) {
         if (seatEmpty[s]) {
             --playersInHand;
-        } else if (stack[s] < bigBlind) {
+        } else if (stack[s] < stayingStack) {
             seatEmpty[s] = 1;
             --playersInHand;
         }
@@ -95,11 +100,13 @@ void Game::postBlinds()
         const int seat = wrapSeat(firstSeat + k);
         if (seatEmpty[seat]) continue;
         if (playersInHand > 2 || posted == 0) {
+            // A blind goes in as far as the seat's chips go (a short
+            // tournament stack); the money display then puts him all-in.
             if (posted > 0 || playersInHand == 2) {
-                bet[seat] = bigBlind;
+                bet[seat] = std::min(bigBlind, std::max(stack[seat], 0));
                 ++raisesInStreet[seat];
             } else {
-                bet[seat] = bigBlind / 2;
+                bet[seat] = std::min(bigBlind / 2, std::max(stack[seat], 0));
                 raisesAtLastBet[seat] = 1;
             }
         }

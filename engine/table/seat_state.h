@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/globals.h"
 
 // The two ways a seat can stand in the hand, as every rule reads them.
 //
@@ -38,15 +39,18 @@ inline bool humanOwesChips(Game& g)
     return !g.outOfBetting[9] && g.betLevel(0) > g.bet[9];
 }
 
-// Can post the big blind and so play on at this table.
+// Plays on at this table: at a single table a seat that can post the big
+// blind (a shorter one leaves at the next hand); in a tournament any seat
+// that still holds chips, since a short stack there plays what he has.
 inline bool seatAble(const Game& g, int seat)
 {
-    return !g.seatEmpty[seat] && g.stack[seat] >= g.bigBlind;
+    if (g.seatEmpty[seat]) return false;
+    return tournamentMode == 1 ? g.stack[seat] > 0 : g.stack[seat] >= g.bigBlind;
 }
 
 // The human has beaten his table: he still has chips and no other seat can
-// post the big blind any more (a short-stacked human has not won while an
-// opponent can still play).
+// play on (a short-stacked human has not won while an opponent can still
+// play).
 inline bool humanWonTable(const Game& g)
 {
     if (g.stack[9] <= 0) return false;

@@ -56,6 +56,58 @@ TEST_F(NewHand, ComputerBelowTheBigBlindLeavesOneWithExactlyItStays)
     EXPECT_EQ(game.toAct[5], 1);
 }
 
+// In a tournament nobody is out while he holds chips: a computer seat short
+// of the big blind stays and plays what he has; only one without a chip
+// leaves. The single table keeps its rule (above).
+TEST_F(NewHand, InATournamentOnlyAComputerWithoutChipsLeaves)
+{
+    struct Case {
+        int stack;
+        bool leaves;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {19, false}, {39, false}, {40, false}, {4000, false}};
+    for (const Case& c : cases) {
+        table::occupy({0, 3, 5, 9}, 4000);
+        game.stack[3] = c.stack;
+        tournamentMode = 1;
+        game.resetHand();
+        tournamentMode = 0;
+        EXPECT_EQ(game.seatEmpty[3], c.leaves ? 1 : 0) << c.stack;
+        EXPECT_EQ(game.playersInHand, c.leaves ? 3 : 4) << c.stack;
+        EXPECT_EQ(game.toAct[3], c.leaves ? 0 : 1) << c.stack;
+    }
+}
+
+// A blind never takes more than the seat holds: a short stack's blind is
+// all his chips, so no chip is bet that does not exist.
+TEST_F(NewHand, AShortStackPostsHisBlindAsFarAsHisChipsGo)
+{
+    struct Case {
+        const char* what;
+        bool headsUp;  // seats 4 and 9, else 0, 3, 5 and 9
+        int firstSeat, shortSeat, chips;
+    };
+    const Case cases[] = {
+        {"short small blind", false, 0, 0, 15},
+        {"short big blind", false, 0, 3, 25},
+        {"big blind of exactly the small blind", false, 0, 3, 20},
+        {"heads-up single blind", true, 0, 4, 30},
+        {"the human's single blind", true, 9, 9, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.headsUp) table::occupy({4, 9}, 4000);
+        else table::occupy({0, 3, 5, 9}, 4000);
+        game.stack[c.shortSeat] = c.chips;
+        tournamentMode = 1;
+        postBothTimes(c.firstSeat);
+        tournamentMode = 0;
+        EXPECT_EQ(game.seatEmpty[c.shortSeat], 0);
+        EXPECT_EQ(game.bet[c.shortSeat], c.chips);
+        for (int s = 0; s < 10; ++s) EXPECT_LE(game.bet[s], game.stack[s]) << "seat " << s;
+    }
+}
+
 TEST_F(NewHand, ClearsTheHandAndShowsTheNameCapitalised)
 {
     table::occupy({4, 9}, 4000);

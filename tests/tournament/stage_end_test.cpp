@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/globals.h"
+#include "platform/test_hooks.h"
+#include "presentation/click_dispatcher.h"
+#include "presentation/start_up.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_end.h"
 #include "tournament_fixture.h"
@@ -94,13 +98,25 @@ TEST(TournamentWin, ShortStackedHumanHasNotWonWhileAnOpponentCanPlay)
     EXPECT_FALSE(game.finishTournamentHand());
 }
 
-TEST(TournamentWin, PlayersComeOverWhileOthersStillHoldChips)
+TEST(TournamentWin, AShortOpponentKeepsHisSeatAndChipsWhileOthersStillHoldChips)
 {
     arrange(10, {2, 3}, 4000, 0);
-    setTableZeroChips(0, 30);  // arrived short of the big blind
+    setTableZeroChips(0, 30);  // short of the big blind, still playing
     const int chips = totalChips();
     EXPECT_FALSE(game.finishTournamentHand());
-    // Two seats of his table can post the big blind again.
+    EXPECT_EQ(tableOf("T0S0"), 0);
+    EXPECT_EQ(game.stack[liveSeatOf(0)], 30);
+    EXPECT_EQ(game.finisherCount, 0);
+    EXPECT_GE(ableLiveSeats(), 2);
+    EXPECT_EQ(totalChips(), chips);
+}
+
+TEST(TournamentWin, PlayersComeOverWhenTheHumanIsTheLastWithChipsAtHisTable)
+{
+    arrange(10, {2, 3}, 4000, 0);
+    setTableZeroChips(0, 0);  // busted in the last hand
+    const int chips = totalChips();
+    EXPECT_FALSE(game.finishTournamentHand());
     EXPECT_GE(ableLiveSeats(), 2);
     EXPECT_EQ(totalChips(), chips);
 }
@@ -113,12 +129,50 @@ TEST(TournamentWin, TheLastPlayersMoveToHisTableBeforeAnybodyWins)
     EXPECT_EQ(ableLiveSeats(), 2);
 }
 
-TEST(TournamentWin, WonWhenOnlyPlayersShortOfTheBigBlindAreLeftAtHisTable)
+// Nobody is out while he holds chips: an opponent short of the big blind
+// still plays, so the human has not won until he has taken every chip.
+TEST(TournamentWin, NotWonWhileAnOpponentShortOfTheBigBlindHoldsChips)
 {
-    // They leave at the next hand anyway; nobody else holds chips.
-    arrange(10, {3, 0}, 4000, 0);
-    setTableZeroChips(0, 30);
-    setTableZeroChips(1, 0);
-    game.seatEmpty[liveSeatOf(1)] = 1;
-    EXPECT_TRUE(game.finishTournamentHand());
+    struct Case {
+        int shortChips;
+        bool won;
+    };
+    for (const Case c : {Case{30, false}, Case{1, false}, Case{0, true}}) {
+        arrange(10, {3, 0}, 4000, 0);
+        setTableZeroChips(0, c.shortChips);
+        setTableZeroChips(1, 0);
+        game.seatEmpty[liveSeatOf(1)] = 1;
+        EXPECT_EQ(game.finishTournamentHand(), c.won) << c.shortChips;
+        EXPECT_EQ(game.stack[liveSeatOf(0)], c.shortChips) << c.shortChips;
+    }
+}
+
+// A shoot-out stage ended at the top level: the next stage starts at the
+// first, so the stage's newcomers, holding the fresh 4000, all stay at the
+// next continue click, nobody is a finisher and the human plays on.
+TEST(ShootoutStageEnd, TheNextStageStartsAtTheFirstLevelBeforeAnySeatIsMeasured)
+{
+    arrange(6, {1, 1, 1, 1, 1, 1}, 24000, kShootout);
+    setTableZeroChips(5, 24000);
+    game.bigBlind = 5000;
+    game.blindLevel = 16;
+    game.finisherCount = 0;
+    tournamentStartTime = 1000;
+    platform::hooks().injectCalendar(1000 + 80 * 60);
+
+    ASSERT_TRUE(endShootoutStage(game));
+    EXPECT_EQ(game.bigBlind, 40);
+    EXPECT_EQ(game.blindLevel, 1);
+    EXPECT_FALSE(game.finishTournamentHand()) << "the human has five opponents again";
+
+    gameSpeed = 24;
+    nextHandClick();
+    EXPECT_EQ(tournamentMode, 1);
+    EXPECT_EQ(game.bigBlind, 40);
+    EXPECT_EQ(game.finisherCount, 0);
+    int seated = 0;
+    for (int live = 0; live < 10; ++live)
+        if (!game.seatEmpty[live]) ++seated;
+    EXPECT_EQ(seated, 6);
+    EXPECT_EQ(game.playersInHand, 6);
 }

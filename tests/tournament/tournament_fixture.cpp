@@ -75,7 +75,7 @@ int ableLiveSeats()
 {
     int n = 0;
     for (int live = 0; live < 10; ++live)
-        if (!game.seatEmpty[live] && game.stack[live] >= game.bigBlind) ++n;
+        if (!game.seatEmpty[live] && game.stack[live] > 0) ++n;
     return n;
 }
 

@@ -18,8 +18,8 @@ void arrange(int seats, const std::vector<int>& players, int chips = 1000, int k
 std::vector<int> playersPerTable();
 // The table a named player sits at, or -1.
 int tableOf(const std::string& name);
-// Seats of the live table that can post the big blind, as the settlement
-// counts them for the step.
+// Seats of the live table that play on, as the settlement counts them for
+// the step: in a tournament every seat that holds chips.
 int ableLiveSeats();
 // All tournament chips.
 int totalChips();

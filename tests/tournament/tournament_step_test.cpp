@@ -43,45 +43,38 @@ TEST(TournamentStep, TableZeroTakesTheLiveStacks)
     }
 }
 
-// Out at the human's table: busted, too short for the big blind, or gone
-// since the last new hand. He becomes a finisher, as at the other tables,
-// and what he still has goes to the hand's biggest winner: every entrant is
-// still counted once, and no chip leaves the tournament.
-TEST(TournamentStep, PlayersOutAtTheLiveTableFinishAndLeaveTheirChipsInPlay)
+// Out at the human's table only when busted: he becomes a finisher, as at
+// the other tables, and his name stays on the seat until the next hand
+// empties it. A player short of the big blind still holds chips and plays
+// on: he keeps them, in the tournament and at the live table, and nobody
+// else gains them.
+TEST(TournamentStep, OnlyBustedPlayersAtTheLiveTableAreOut)
 {
     struct Case {
         const char* what;
         int liveSeat;
-        int chipsLeft;     // his live stack after the hand
-        bool goneAlready;  // his seat emptied by the new hand's reset
+        int chipsLeft;  // his live stack after the hand
         bool out;
     };
     const Case cases[] = {
-        {"busted", 0, 0, false, true},
-        {"short of the big blind", 3, 25, false, true},
-        {"a single chip", 8, 1, false, true},
-        {"exactly the big blind", 0, 40, false, false},
-        {"arrived short and left at the new hand", 7, 30, true, true},
+        {"busted", 0, 0, true},
+        {"short of the big blind", 3, 25, false},
+        {"a single chip", 8, 1, false},
+        {"a call of 90 against an all-in, 50 left", 6, 50, false},
+        {"exactly the big blind", 0, 40, false},
     };
     for (const Case& c : cases) {
         arrange(9, {9, 9});
         const int k = tournamentSeatOf(c.liveSeat);
         const std::string name = game.tournamentNames[k];
-        // Seat 4 won the hand: 200 from seat 1 and whatever the leaver lost.
+        // Seat 4 won the hand: 200 from seat 1 and whatever the other lost.
         game.stack[1] -= 200;
-        game.stack[4] += 200;
-        if (c.goneAlready) {
-            game.tournamentChips[k] = game.stack[c.liveSeat] = c.chipsLeft;
-            game.stack[4] += 1000 - c.chipsLeft;
-            game.tournamentChips[tournamentSeatOf(4)] += 1000 - c.chipsLeft;
-            game.seatEmpty[c.liveSeat] = 1;
-        } else {
-            game.stack[4] += 1000 - c.chipsLeft;
-            game.stack[c.liveSeat] = c.chipsLeft;
-        }
+        game.stack[4] += 200 + 1000 - c.chipsLeft;
+        game.stack[c.liveSeat] = c.chipsLeft;
         game.potParts[4][2] = 1500;
         game.potParts[9][2] = 100;
         const int total = totalChips();
+        const int winnerAfterHand = game.stack[4];
         seedRandomWith(5);
         game.advanceTournament(ableLiveSeats());
 
@@ -91,30 +84,24 @@ TEST(TournamentStep, PlayersOutAtTheLiveTableFinishAndLeaveTheirChipsInPlay)
             const int live = liveSeatOf(s);
             EXPECT_EQ(game.tournamentChips[s], game.seatEmpty[live] ? 0 : game.stack[live]) << c.what << ", seat " << s;
         }
+        EXPECT_EQ(game.stack[4], winnerAfterHand) << c.what << ": the winner keeps what the hand gave him";
+        EXPECT_EQ(game.stack[c.liveSeat], c.chipsLeft) << c.what;
+        EXPECT_EQ(game.tournamentChips[k], c.chipsLeft) << c.what;
+        EXPECT_EQ(game.tournamentNames[k], name) << c.what << ": still in his seat";
         if (!c.out) {
             EXPECT_EQ(game.finisherCount, 0) << c.what;
-            EXPECT_EQ(game.tournamentChips[k], c.chipsLeft) << c.what;
-            EXPECT_EQ(game.stack[4], 2200 - c.chipsLeft) << c.what;
             continue;
         }
-        ASSERT_GE(game.finisherCount, 1) << c.what;
+        ASSERT_EQ(game.finisherCount, 1) << c.what;
         EXPECT_EQ(game.finishers[0], name) << c.what;
-        EXPECT_EQ(game.tournamentChips[k], 0) << c.what;
-        EXPECT_EQ(game.stack[4], 2200) << c.what << ": the winner takes his last chips";
-        if (c.goneAlready) {
-            EXPECT_EQ(game.tournamentNames[k], "  ") << c.what;
-        } else {
-            EXPECT_EQ(game.stack[c.liveSeat], 0) << c.what;
-            EXPECT_EQ(game.tournamentNames[k], name) << c.what << ": still in his seat until the next hand";
-        }
     }
 }
 
 TEST(TournamentStep, PlayerOutIsRecordedOnceThoughHeSitsTillTheNextHand)
 {
     arrange(9, {9});
-    game.stack[2] = 15;
-    game.stack[4] += 985;
+    game.stack[2] = 0;
+    game.stack[4] += 1000;
     const int total = totalChips();
     game.advanceTournament(ableLiveSeats());
     ASSERT_EQ(game.finisherCount, 1);
@@ -127,31 +114,34 @@ TEST(TournamentStep, PlayerOutIsRecordedOnceThoughHeSitsTillTheNextHand)
     EXPECT_EQ(totalChips(), total);
 }
 
-TEST(TournamentStep, LastChipsGoToTheBiggestWinnerElseTheBiggestStackThatStays)
+// Short stacks at the live table after a hand: each keeps what he has,
+// whoever won the hand, and the next hand's reset leaves him seated. Only a
+// stack of nothing leaves.
+TEST(TournamentStep, ShortStacksStayThroughTheStepAndTheNextReset)
 {
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> won;     // live seat, chips won
         std::vector<std::pair<int, int>> stacks;  // live seat, stack
-        int heir;
-        int gain;  // the 10 chips of seat 0, and those of any other leaver
     };
     const Case cases[] = {
-        {"the biggest winner", {{6, 300}, {1, 900}}, {}, 1, 10},
-        {"equal winners: the first seat", {{6, 900}, {1, 900}}, {}, 1, 10},
-        {"no winner: the biggest stack", {}, {{7, 3000}}, 7, 10},
-        {"a short winner leaves too", {{3, 900}}, {{3, 20}, {8, 2000}}, 8, 30},
-        {"the human may take them", {{9, 400}}, {}, 9, 10},
+        {"a biggest winner", {{6, 300}, {1, 900}}, {}},
+        {"no winner, a biggest stack", {}, {{7, 3000}}},
+        {"a short winner", {{3, 900}}, {{3, 20}, {8, 2000}}},
+        {"the human won", {{9, 400}}, {}},
     };
     for (const Case& c : cases) {
         arrange(9, {9});
-        game.stack[0] = 10;  // out of the big blind
+        game.stack[0] = 10;  // short of the big blind
         for (auto [seat, chips] : c.won) game.potParts[seat][2] = chips;
         for (auto [seat, chips] : c.stacks) game.stack[seat] = chips;
-        const int before = game.stack[c.heir];
+        int before[10];
+        std::copy(game.stack, game.stack + 10, before);
         game.advanceTournament(ableLiveSeats());
-        EXPECT_EQ(game.stack[c.heir], before + c.gain) << c.what;
-        EXPECT_EQ(game.stack[0], 0) << c.what;
+        EXPECT_EQ(std::vector<int>(game.stack, game.stack + 10), std::vector<int>(before, before + 10)) << c.what;
+        EXPECT_EQ(game.finisherCount, 0) << c.what;
+        game.resetHand();
+        for (int s = 0; s < 10; ++s) EXPECT_EQ(game.seatEmpty[s], before[s] > 0 ? 0 : 1) << c.what << ", seat " << s;
     }
 }
 

@@ -2,6 +2,8 @@
 // base window, with the start screen's menu, and a default game after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "presentation/window_state.h"
@@ -48,7 +50,7 @@ bool startThirtyPlayerTournament(WindowSession& s)
 }
 
 // Every other seat of the human's table has folded its last chips into the
-// pot of the hand in play.
+// pot of the hand in play, which the human, who has matched them, wins.
 void everybodyElseFoldsHisLastChips()
 {
     for (int seat = 0; seat < 9; ++seat) {
@@ -58,6 +60,7 @@ void everybodyElseFoldsHisLastChips()
         game.action[seat] = 0;
         game.allInRecord[seat] = {0, 0};
     }
+    game.bet[9] = std::max(game.bet[9], 10);
 }
 
 }  // namespace
