@@ -39,6 +39,7 @@ constexpr ClickAt kRaiseClick[2] = {{400, 250}, {300, 250}};
 constexpr ClickAt kChipButtons[] = {{200, 260}, {250, 260}, {320, 260}, {380, 260},
                                     {200, 320}, {250, 320}, {320, 320}, {380, 320}};
 constexpr ClickAt kPanelOk = {287, 360};
+constexpr ClickAt kPanelAllIn = {415, 210};
 
 struct Snapshot {
     int bet[10];
@@ -228,7 +229,7 @@ void startQuietGame()
 
 std::string TableConfig::describe() const
 {
-    static const char* scripts[] = {"fold", "call", "random"};
+    static const char* scripts[] = {"fold", "call", "random", "knows the cards", "all-in"};
     std::ostringstream out;
     out << "structure " << structure << " cap " << raiseCap << " seats " << seats << " tactic " << tactic
         << " stake " << initialStake << " stack " << stackEach << (mixedStacks ? " mixed" : "") << " blind "
@@ -402,6 +403,8 @@ void ScriptedHuman::decide()
         const bool free = game.betLevel(0) <= game.bet[9];
         choice = humanHoldsTheWinner() ? 2 : free ? 1 : 0;
         if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
+    } else if (script_ == HumanScript::PushAllIn) {
+        choice = game.stack[9] > game.betLevel(0) ? 2 : 1;
     } else if (script_ == HumanScript::RandomLegal) {
         state_ = state_ * 1103515245u + 12345u;
         const int r = static_cast<int>((state_ >> 16) % 100);
@@ -415,7 +418,8 @@ void ScriptedHuman::decide()
     else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
     else raise();
     // A raise beyond the cap is refused without a word: he calls instead.
-    if (choice == 2 && script_ == HumanScript::KnowsTheCards && game.bet[9] == betBefore && game.toAct[9] != 0
+    const bool callsWhenRefused = script_ == HumanScript::KnowsTheCards || script_ == HumanScript::PushAllIn;
+    if (choice == 2 && callsWhenRefused && game.bet[9] == betBefore && game.toAct[9] != 0
         && game.handState < 5)
         game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
 }
@@ -431,8 +435,18 @@ void ScriptedHuman::raise()
     const int layout = game.structure == 1 ? 0 : 1;
     game.humanActionClick(kRaiseClick[layout].x, kRaiseClick[layout].row);
     if (game.handState < 10) return;
-    // The raise panel: one to three chip buttons, then OK.
     const int state = game.handState;
+    if (script_ == HumanScript::PushAllIn) {
+        // The all-in button makes the raise itself.
+        game.raisePanelClick(state, kPanelAllIn.x, kPanelAllIn.row);
+        if (step) step();
+        if (game.handState >= 10) {
+            game.handState = state == 10 ? 1 : 4;
+            game.humanActionClick(kCallClick[1].x, kCallClick[1].row);
+        }
+        return;
+    }
+    // The raise panel: one to three chip buttons, then OK.
     state_ = state_ * 1103515245u + 12345u;
     const int clicks = 1 + static_cast<int>((state_ >> 16) % 3);
     for (int i = 0; i < clicks; ++i) {

@@ -19,6 +19,10 @@ enum class HumanScript {
     // Sees every card already dealt: raises with a hand that beats every
     // other one still in play, checks or folds with any other.
     KnowsTheCards,
+    // Puts in as much as the game lets him at every decision: the raise
+    // panel's all-in button in Pot Limit and No Limit, a raise in Limit; a
+    // call where no raise is left.
+    PushAllIn,
 };
 
 struct TableConfig {

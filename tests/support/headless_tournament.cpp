@@ -1,5 +1,6 @@
 #include "support/headless_tournament.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -26,19 +27,31 @@ int seatsInPlay() { return game.tableCount * game.tournamentTableSize; }
 
 constexpr int kStageChips = 4000;
 
-int ableLiveSeats()
+// Live seats holding chips: in a tournament each of them plays on, however
+// short of the big blind.
+int liveSeatsWithChips()
 {
-    int able = 0;
+    int n = 0;
     for (int s = 0; s < 10; ++s)
-        if (!game.seatEmpty[s] && game.stack[s] >= game.bigBlind) ++able;
-    return able;
+        if (!game.seatEmpty[s] && game.stack[s] > 0) ++n;
+    return n;
 }
+
+// The blind level a clock started `elapsed` seconds ago stands at: a new
+// one every five minutes, the sixteenth the last.
+int levelAfter(long long elapsed)
+{
+    const long long level = elapsed / 300;
+    return static_cast<int>(level < 0 ? 0 : level > 15 ? 15 : level);
+}
+
+constexpr int kBigBlinds[16] = {40, 60, 80, 100, 120, 160, 200, 300, 400, 500, 1000, 1500, 2000, 3000, 4000, 5000};
 
 }  // namespace
 
 std::string TournamentConfig::describe() const
 {
-    static const char* scripts[] = {"fold", "call", "random", "knows the cards"};
+    static const char* scripts[] = {"fold", "call", "random", "knows the cards", "all-in"};
     std::ostringstream out;
     out << tournamentKindTable[kind].menuCaption << ", human " << scripts[static_cast<int>(human)] << ", tactic "
         << tactic << ", screen " << screenWidth;
@@ -46,7 +59,7 @@ std::string TournamentConfig::describe() const
 }
 
 Tournament::Tournament(const TournamentConfig& config, std::uint32_t seed)
-    : config_(config), human_(config.human, seed), clock_(kClockStart)
+    : config_(config), human_(config.human, seed), clock_(kClockStart), stageStart_(kClockStart)
 {
     startQuietGame();
     platform::hooks().injectScreenSize(config.screenWidth, 1024);
@@ -78,7 +91,7 @@ bool Tournament::canPlay() const
 {
     if (tournamentMode != 1 || game.stack[9] < 1) return false;
     for (int s = 0; s < 9; ++s)
-        if (!game.seatEmpty[s] && game.stack[s] >= game.bigBlind) return true;
+        if (!game.seatEmpty[s] && game.stack[s] > 0) return true;
     return false;
 }
 
@@ -102,7 +115,7 @@ void Tournament::playQuickHand()
 {
     for (int s = 0; s < 9; ++s) {
         game.transferMark[s] = 0;
-        if (!game.seatEmpty[s] && game.stack[s] < game.bigBlind) game.seatEmpty[s] = 1;
+        if (!game.seatEmpty[s] && game.stack[s] < 1) game.seatEmpty[s] = 1;
     }
     applyTournamentBlindLevel();
     int seated[10], n = 0;
@@ -112,27 +125,62 @@ void Tournament::playQuickHand()
         const int loser = seated[random(n)];
         int winner = seated[random(n - 1)];
         if (winner == loser) winner = seated[n - 1];
-        const int amount = random(game.stack[loser] + 1);
+        int amount = random(game.stack[loser] + 1);
+        // An opponent who would be left short of the big blind went all-in,
+        // and lost the rest too. (The human is spared it, so that most
+        // tournaments run down to their last table.)
+        if (loser != 9 && game.stack[loser] - amount < game.bigBlind) amount = game.stack[loser];
         game.stack[loser] -= amount;
         game.stack[winner] += amount;
     }
-    game.advanceTournament(ableLiveSeats());
+    game.advanceTournament(liveSeatsWithChips());
+}
+
+// What the continue click may do to the live table: the busted leave, the
+// blinds go in, but nobody who holds chips goes anywhere, and the blinds
+// are those of the level the stage's clock has reached.
+std::string Tournament::checkNewHand(const int (&stackBefore)[10], const int (&emptyBefore)[10]) const
+{
+    std::ostringstream bad;
+    for (int s = 0; s < 9; ++s) {
+        const bool held = !emptyBefore[s] && stackBefore[s] > 0;
+        if (held && game.seatEmpty[s]) bad << "live seat " << s << " left at the new hand holding " << stackBefore[s] << "; ";
+        if (held && !game.seatEmpty[s] && game.stack[s] != stackBefore[s])
+            bad << "live seat " << s << " went from " << stackBefore[s] << " to " << game.stack[s] << " at the new hand; ";
+        if (!emptyBefore[s] && stackBefore[s] <= 0 && !game.seatEmpty[s]) bad << "busted live seat " << s << " stays; ";
+    }
+    const int level = levelAfter(clock_ - stageStart_);
+    if (game.bigBlind != kBigBlinds[level] || game.blindLevel != level + 1)
+        bad << "big blind " << game.bigBlind << " at level " << game.blindLevel << " after " << clock_ - stageStart_
+            << " s of the stage, " << kBigBlinds[level] << " at level " << level + 1 << " expected; ";
+    return bad.str();
 }
 
 bool Tournament::playHand()
 {
     const bool quick = config_.quickLiveHands;
+    std::string newHand;
     if (hands_ > 0 || quick) {
         passSeconds(config_.secondsPerHand);
+        int stackBefore[10], emptyBefore[10];
+        std::copy(game.stack, game.stack + 10, stackBefore);
+        std::copy(game.seatEmpty, game.seatEmpty + 10, emptyBefore);
         if (quick) playQuickHand();
         else nextHandClick();
+        // A human put all-in by his blind sees the whole hand settled inside
+        // the click; there is nothing left between the click and the deal.
+        if (!quick && !game.handOver) newHand = checkNewHand(stackBefore, emptyBefore);
+    } else {
+        const int level = levelAfter(clock_ - stageStart_);
+        if (game.bigBlind != kBigBlinds[level]) newHand = "the first hand's big blind is not the first level's; ";
     }
     const bool ended = quick || human_.playOut();
     ++hands_;
-    lastError_.clear();
-    if (!ended) lastError_ = "the hand did not end; ";
+    lastError_ = newHand;
+    if (!ended) lastError_ += "the hand did not end; ";
     if (tournamentMode == 1 && tournamentStartTime != before_.stageClock) {
         ++stages_;
+        stageStart_ = clock_;
         lastError_ += checkStageEnd();
     } else if (tournamentMode == 1) {
         lastError_ += check();
@@ -200,6 +248,9 @@ std::string Tournament::checkStageEnd()
         if (!game.seatEmpty[live] && game.stack[live] == kStageChips) ++seated;
     if (seated != S) bad << seated << " players with fresh chips at the live table of " << S << "; ";
     if (tournamentStartTime != static_cast<int>(clock_)) bad << "the blind clock did not restart; ";
+    // The new stage is played from the first level on: nobody is measured
+    // against the last stage's blinds.
+    if (game.bigBlind != kBigBlinds[0]) bad << "the new stage starts at a big blind of " << game.bigBlind << "; ";
     return bad.str();
 }
 
@@ -214,7 +265,7 @@ std::string Tournament::checkEnd()
         for (int k = S; k < seatsInPlay(); ++k)
             if (game.tournamentChips[k] > 0) bad << "won while seat " << k << " holds " << game.tournamentChips[k] << "; ";
         for (int s = 0; s < 9; ++s)
-            if (!game.seatEmpty[s] && game.stack[s] >= game.bigBlind) bad << "won while live seat " << s << " can play; ";
+            if (!game.seatEmpty[s] && game.stack[s] > 0) bad << "won while live seat " << s << " holds " << game.stack[s] << "; ";
     }
     return bad.str();
 }
@@ -276,10 +327,9 @@ std::string Tournament::check()
     const int counted = 1 + static_cast<int>(holders.size()) + game.finisherCount + beyondHundred_ + stageLosers_;
     if (counted != game.tournamentPlayers) bad << counted << " entrants counted of " << game.tournamentPlayers << "; ";
 
-    // Nobody plays alone: while he has chips, somebody else at his table can
-    // post the big blind (or the tournament has been won).
-    if (game.stack[9] > 0 && game.handOver && ableLiveSeats() - (game.stack[9] >= game.bigBlind ? 1 : 0) < 1)
-        bad << "the human is left alone at his table; ";
+    // Nobody plays alone: while he has chips, somebody else at his table
+    // holds chips too (or the tournament has been won).
+    if (game.stack[9] > 0 && game.handOver && liveSeatsWithChips() < 2) bad << "the human is left alone at his table; ";
 
     // Tables: none over its seats, table 0 kept, the human never moved.
     for (int t = 0; t < T; ++t)

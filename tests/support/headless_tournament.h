@@ -76,6 +76,7 @@ private:
         int stageClock = 0;                  // when the blind clock last started
     };
     Before snapshot() const;
+    std::string checkNewHand(const int (&stackBefore)[10], const int (&emptyBefore)[10]) const;
     void playQuickHand();
     std::string check();
     std::string checkStageEnd();
@@ -85,6 +86,7 @@ private:
     ScriptedHuman human_;
     std::string humanNickname_;
     long long clock_;
+    long long stageStart_;  // when the current stage's blind clock started
     int hands_ = 0;
     int beyondHundred_ = 0;
     int stageLosers_ = 0;
