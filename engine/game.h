@@ -210,7 +210,10 @@ public:
 
     // ---- Betting rounds, streets and limits -----------------------------
     int betLevel(int mode);
-    int maxRaise();
+    // The largest raise now; `raiser` is the seat that asks (-1: the human
+    // while his raise panel is open, else the seat in the betting that owes
+    // the least, whose Pot Limit bound is the tightest).
+    int maxRaise(int raiser = -1);
     void markAllIn(int seat);
     int othersCanBet(int seat);
     int lastActor();

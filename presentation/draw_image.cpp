@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/pot_limit.h"
 #include "presentation/image_table.h"
 #include "presentation/raise_panel.h"
 #include "presentation/screen_output.h"
@@ -40,7 +41,7 @@ RaiseRoom raiseRoom(Game& g, int seat, int level, int held, int lastOther)
     int best = 0;
     for (int s = 0; s <= lastOther; ++s)
         if (s != seat && canStillBet(g, s)) best = std::max(best, g.stack[s] - level + held);
-    if (g.structure == kPotLimit && g.pot < best) best = 2 * (level - g.streetStartLevel) + g.pot;
+    if (g.structure == kPotLimit) best = std::min(best, potLimitRaise(g, seat));
     const int own = g.stack[seat] - level + held;
     if (own < best) best = own;
     return {best, own};

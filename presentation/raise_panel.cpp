@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/pot_limit.h"
 #include "engine/table/reopen_action.h"
 #include "engine/table/seat_state.h"
 #include "presentation/bet_slider.h"
@@ -138,7 +139,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 else if (x <= 182) amount = 4 * m;
                 else if (x <= 199) amount = 8 * m;
                 else if (x <= 385) return state;
-                else if (x <= 408) amount = structure == kNoLimit ? pot : 2 * (betLevel(0) - streetStartLevel) + pot;
+                else if (x <= 408) amount = structure == kNoLimit ? pot : potLimitRaise(*this, 9);
                 else {
                     // All-in: raise by the largest amount allowed, at once.
                     amount = stack[9] - bet[9];

@@ -164,13 +164,12 @@ static void planAllInPush(Game& g, int seat, int& P, int E, int limitSize, int l
 // Under Pot Limit and No Limit a raise that leaves the seat chips behind is
 // at least a big blind (the largest raise can come out smaller, bounded by
 // the shortest stack still betting): a smaller one becomes one big blind
-// when the seat has it and the pot allows it, else nothing (the seat calls).
+// when the seat has it (Pot Limit always allows a big blind), else nothing
+// (the seat calls).
 static int raiseAtLeastABigBlind(const Game& g, int seat, int level, int a)
 {
     if (g.structure == kLimit || a <= 0 || a >= g.bigBlind || level + a >= g.stack[seat]) return a;
-    const int potMaximum = std::max(2 * (level - g.streetStartLevel) + g.pot, g.bigBlind);
-    const bool withinPot = g.structure != kPotLimit || g.bigBlind <= potMaximum;
-    return g.stack[seat] - level >= g.bigBlind && withinPot ? g.bigBlind : 0;
+    return g.stack[seat] - level >= g.bigBlind ? g.bigBlind : 0;
 }
 
 // A bet or raise that comes to nothing is carried out as a call (or a check
@@ -215,7 +214,7 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
     const int F = handFlash.value[seat];
     const int bv = currentBoardValue(*this);
     const int own = bestHandAtTable(*this, seat, true);
-    const int max = maxRaise();
+    const int max = maxRaise(seat);
     const int level = betLevel(0);
     const int lvl1 = betLevel(1);
     int& P = street < 2 ? plannedBetEarly[seat] : plannedBetLate[seat];
@@ -343,7 +342,7 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     const int F = handFlash.value[seat];
     const int bv = currentBoardValue(*this);
     const int own = bestHandAtTable(*this, seat, false);
-    const int max = maxRaise();
+    const int max = maxRaise(seat);
     const int level = betLevel(0);
     const int lvl1 = betLevel(1);
     int& P = street < 2 ? plannedBetEarly[seat] : plannedBetLate[seat];

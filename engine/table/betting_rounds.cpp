@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/pot_limit.h"
 #include "engine/table/reopen_action.h"
 #include "engine/table/seat_state.h"
 
@@ -37,7 +38,28 @@ int Game::betLevel(int mode)
     return smallest;
 }
 
-int Game::maxRaise()
+namespace {
+
+// The seat whose Pot Limit bound counts when the caller names none.
+int askingSeat(Game& g)
+{
+    if (g.handState >= kRaisePanelPreflop) return 9;
+    const int level = g.betLevel(0);
+    int seat = 9, least = -1;
+    for (int s = 0; s < 10; ++s) {
+        if (g.seatEmpty[s] || g.outOfBetting[s]) continue;
+        const int toCall = std::max(0, level - g.bet[s]);
+        if (least < 0 || toCall < least) {
+            least = toCall;
+            seat = s;
+        }
+    }
+    return seat;
+}
+
+}  // namespace
+
+int Game::maxRaise(int raiser)
 {
     int a = kNoSmallestStack;
     for (int s = 0; s < 10; ++s)
@@ -53,8 +75,9 @@ int Game::maxRaise()
         else if (humanRemaining > 300) c = (humanRemaining - 100) * 2 / 3;
         else c = 3 * a / 7;
     } else if (structure == kPotLimit) {
-        a = betLevel(0) - streetStartLevel;
-        c = 2 * a + pot;
+        // The pot after the raiser's call, not the pot with that call
+        // counted a second time.
+        c = potLimitRaise(*this, raiser >= 0 && raiser < 10 ? raiser : askingSeat(*this));
     }
 
     const bool panelOpen = handState >= kRaisePanelPreflop;

@@ -291,17 +291,19 @@ TEST_F(Sizing, PotLimitBetStaysWithinThePot)
     table::setUp(3, 20, 2, 1000);
     tacticPosition = 0;
     table::onStreet(0);
-    table::putsIn(9, 20, 20);
-    table::putsIn(1, 10, 10);
+    table::putsIn(9, 40, 20);
+    table::putsIn(1, 40, 20);
+    table::putsIn(0, 20, 10);
     game.pot = 100;
     game.streetStartLevel = 0;
     game.openerState[0] = 1;
     game.plannedBetEarly[0] = 150;
-    const int max = game.maxRaise();
-    ASSERT_EQ(max, 140);
+    // 100 bet and seat 0's call of 20: a pot of 120 after the call.
+    const int max = game.maxRaise(0);
+    ASSERT_EQ(max, 120);
     game.computerBet(0, 0, 0, 0, 20);  // 130 over the level would band to 150
-    EXPECT_EQ(game.lastRaiseAmount, 140);
-    EXPECT_EQ(game.bet[0], 20 + 140);
+    EXPECT_EQ(game.lastRaiseAmount, 120);
+    EXPECT_EQ(game.bet[0], 40 + 120);
     expectActed(0, 0);
 }
 
@@ -472,7 +474,7 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
         const bool raise = random(2) == 1;
         const int oldBet = game.bet[0];
         const int lvl = game.betLevel(0);
-        const int max = game.maxRaise();
+        const int max = game.maxRaise(0);
         seedRandomWith(seed);
         if (raise) game.computerRaise(0, 0, 0, mode, entry);
         else game.computerBet(0, 0, 0, 0, entry);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "support/table_builder.h"
@@ -58,8 +60,9 @@ TEST_F(BettingLimits, MaxRaiseByStructure)
         {"NL human all-in share", 3, 4, 1000, 100, 700, 100, 200, 0, 50, 1, 400},
         // A computer asking is bounded by the smallest stack after the call.
         {"NL bounded by calling stack", 3, 4, 2100, 100, 250, 100, 200, 0, 0, 1, 150},
-        // Pot Limit: pot 300 and a highest bet 100 above the street's start: 2 x 100 + 300.
-        {"PL pot 300", 2, 4, 3000, 150, 3000, 250, 300, 150, 0, 1, 500},
+        // Pot Limit: bets of 150 and 250 make a pot of 400 (whatever Game::pot
+        // still shows); the seat that owes nothing may raise by the pot.
+        {"PL pot 400", 2, 4, 3000, 150, 3000, 250, 300, 150, 0, 1, 400},
         // Limit: the fixed size from the raise cap word.
         {"Limit", 1, 4, 3000, 100, 3000, 100, 200, 0, 0, 1, 4},
         // Raise panel open in No Limit: the human's chips after matching.
@@ -81,6 +84,50 @@ TEST_F(BettingLimits, MaxRaiseByStructure)
         // In the Limit case the result is the smaller of a and c, and c is at least the big blind.
         const int expected = c.structure == 1 ? 20 : c.expected;
         EXPECT_EQ(game.maxRaise(), expected) << c.name;
+        spriteFrame = 1;
+    }
+}
+
+// Fault: the Pot Limit raise counted the bet to be called twice, once in the
+// pot and once on top (the human facing 40 with 180 in could raise by 260).
+// The largest raise on top of a call is the pot once that call is made: every
+// chip bet in the hand plus the raiser's amount to call.
+TEST_F(BettingLimits, PotLimitRaiseIsThePotAfterTheCall)
+{
+    struct Bet {
+        int seat, chips;
+    };
+    struct Case {
+        const char* name;
+        int handState, raiser;
+        std::vector<Bet> bets;  // every other seat holds 5000 and bets this
+        int humanBet;
+        int expected;
+    };
+    const Case cases[] = {
+        // 80 + 60 + 40 = 180 in; his call of 40 makes 220.
+        {"human faces 40 with 180 in", 11, -1, {{0, 80}, {1, 60}}, 40, 220},
+        // Blinds 20 and 40: the first seat's call makes 100, a raise to 140.
+        {"first seat before the flop", 0, 5, {{3, 20}, {4, 40}, {5, 0}}, 0, 100},
+        // Nobody owes anything: the pot itself.
+        {"human opens a pot of 300", 11, -1, {{0, 100}, {1, 100}}, 100, 300},
+        // A computer seat 200 short of a level of 300, bets 300 + 300 + 100.
+        {"computer calls 200 first", 4, 1, {{0, 300}, {1, 100}}, 300, 900},
+        // A seat that owes nothing, named by the caller.
+        {"computer owes nothing", 4, 0, {{0, 300}, {1, 100}}, 300, 700},
+    };
+    for (const Case& c : cases) {
+        table::reset();
+        game.structure = 2;
+        game.raiseCap = 999;
+        game.bigBlind = 40;
+        game.handState = c.handState;
+        for (const Bet& b : c.bets) table::seat(b.seat, 5000, b.chips);
+        table::seat(9, 5000, c.humanBet);
+        game.pot = 0;  // lags behind the bets until the money is redrawn
+        game.streetStartLevel = 40;
+        spriteFrame = c.handState >= 10 ? 7 : 1;
+        EXPECT_EQ(game.maxRaise(c.raiser), c.expected) << c.name;
         spriteFrame = 1;
     }
 }

@@ -49,19 +49,17 @@ struct Snapshot {
     int outOfBetting[10];
     int action[10];
     int level;
-    int maxRaise;
+    int betsInHand;
     int street;
     int cover[10];
 };
 
-// The Pot Limit maximum with the pot as the money display keeps it, the sum
-// of the bets: Game::pot lags behind it until the next redraw, and the raise
-// panel redraws before it takes a bet.
-int potLimitBound(Game& g)
+// Every chip bet in the hand so far: the pot as the bets make it.
+int betsInHand(const Game& g)
 {
     int pot = 0;
     for (int b : g.bet) pot += b;
-    return std::max(2 * (g.betLevel(0) - g.streetStartLevel) + std::max(pot, g.pot), g.bigBlind);
+    return pot;
 }
 
 Snapshot take(Game& g)
@@ -76,7 +74,7 @@ Snapshot take(Game& g)
         s.action[k] = g.action[k];
     }
     s.level = g.betLevel(0);
-    s.maxRaise = potLimitBound(g);
+    s.betsInHand = betsInHand(g);
     for (int k = 0; k < 10; ++k) {
         s.cover[k] = 0;
         for (int o = 0; o < 10; ++o) {
@@ -103,7 +101,9 @@ ActionRecord compare(Game& g, int seat, bool human, const Snapshot& before)
     r.stack = g.stack[seat];
     r.levelBefore = before.level;
     r.levelAfter = g.betLevel(0);
-    r.maxRaiseBefore = before.maxRaise;
+    // Pot Limit: a raise on top of the call as large as the pot after that
+    // call, and a big blind at least.
+    r.maxRaiseBefore = std::max(before.betsInHand + std::max(0, before.level - before.bet[seat]), g.bigBlind);
     r.othersCoverBefore = before.cover[seat];
     r.ownRaisesBefore = before.raises[seat];
     r.ownRaisesAfter = g.raisesInStreet[seat];

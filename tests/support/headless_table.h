@@ -55,7 +55,7 @@ struct ActionRecord {
     int betBefore = 0, betAfter = 0;
     int stack = 0;
     int levelBefore = 0, levelAfter = 0;
-    int maxRaiseBefore = 0;      // Pot Limit: the pot-sized raise (at least a big blind)
+    int maxRaiseBefore = 0;      // Pot Limit: the pot after the seat's call (at least a big blind)
     // The most any other seat still in the betting could add beyond the
     // level: a raise of that much covers every opponent.
     int othersCoverBefore = 0;

@@ -107,7 +107,10 @@ TEST_P(RaisePanelWindow, PotButtonThenOkRaisesByThePot)
     ASSERT_TRUE(raiseMode());
     EXPECT_TRUE(s.form().TrackBar1.visible());
     const int level = game.betLevel(0);
-    const int expected = GetParam() == 3 ? game.pot : 2 * (level - game.streetStartLevel) + game.pot;
+    // Pot Limit: the pot once his call is in, every chip bet plus what he owes.
+    int bets = 0;
+    for (int b : game.bet) bets += b;
+    const int expected = GetParam() == 3 ? game.pot : bets + level - game.bet[9];
     s.clickTable(kPotX, kPotRow);
     EXPECT_EQ(pendingRaise, expected);
     spriteFrame = 7;
