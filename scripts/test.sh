@@ -14,11 +14,11 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure -j"$jobs" 2>&1 | tee "$1/ctest-summary.log"
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_WERROR=ON
 cmake --build build -j"$jobs"
 run_tests build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPOKER_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPOKER_SANITIZE=ON -DPOKER_WERROR=ON
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=0
 run_tests build-asan

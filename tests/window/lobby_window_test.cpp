@@ -54,7 +54,7 @@ void setUpLobby(WindowSession& s, const TournamentShape& shape, int width, int h
 // panels, the button and every other entrant; the rest are hidden.
 TEST(Lobby, EveryEntrantStandsInsideTheWindowClearOfEverythingElse)
 {
-    for (const auto [width, height] : {std::pair{800, 592}, std::pair{1000, 750}, std::pair{1600, 1200}}) {
+    for (const auto& [width, height] : {std::pair{800, 592}, std::pair{1000, 750}, std::pair{1600, 1200}}) {
         WindowSession s(1, 1600, 1200);
         for (const Kind& kind : kKinds) {
             setUpLobby(s, kind.shape, width, height);
