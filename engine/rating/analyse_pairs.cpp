@@ -5,9 +5,6 @@ AnalisBasic::AnalisBasic() : mark{}, kind{}, value{} {}
 
 namespace {
 
-// The rank as the analysers read it: code modulo 13, so no card reads -1.
-int rankOf(const Card& c) { return cardCode(c) % 13; }
-
 // Pairs, trips and quads of the same band: twos to sixes, sevens to tens,
 // jacks to aces.
 int banded(int rank, int low, int middle, int high)

@@ -1,10 +1,6 @@
 #include "engine/globals.h"
 #include "engine/rating/analysers.h"
 
-namespace {
-int rankOf(const Card& c) { return cardCode(c) % 13; }
-}  // namespace
-
 int AnalisWithStrait::analyseStraight(const Card* cards, int slot, int count)
 {
     count = clampRowLength(count);

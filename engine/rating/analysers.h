@@ -62,6 +62,14 @@ public:
     void markFlushCards(const Card* cards, int slot, int count);
 };
 
+// The rank as the analysers read it: the card code modulo 13. That is the
+// rank field itself for every card of the pack and for no card ({-1, -1}
+// reads -1); anything else falls back to the code.
+inline int rankOf(const Card& c)
+{
+    return unsigned(c.rank) < 13u && c.suit >= 0 ? c.rank : cardCode(c) % 13;
+}
+
 // Rows hold at most five cards; a longer count rates the first five.
 constexpr int clampRowLength(int count) { return count < 0 ? 0 : count > 5 ? 5 : count; }
 
@@ -69,6 +77,8 @@ constexpr int clampRowLength(int count) { return count < 0 ? 0 : count > 5 ? 5 :
 // The row comes in descending rank order; the pairs analysis runs first, and
 // only for high card or one pair do the flush analysis (on the row sorted by
 // code) and the straight analysis (on the row sorted back by rank) follow.
-// The row is left in descending rank order.
-void rateHand(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight,
-              Card* row, int slot, int count);
+// The row is left in descending rank order. Returns which parts beyond the
+// pairs analysis ran (RatingParts bits).
+enum RatingParts : int { kFlushRated = 1, kOddCardSet = 2, kStraightRated = 4 };
+int rateHand(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight,
+             Card* row, int slot, int count);

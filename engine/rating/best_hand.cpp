@@ -3,6 +3,8 @@
 #include "engine/globals.h"
 #include "engine/table/seat_state.h"
 
+#include <cstdint>
+
 namespace {
 
 // Combinations rated per seat: hole-card pairs times board triples.
@@ -23,6 +25,95 @@ bool allEmpty(const Card (&rows)[10][5])
         for (const Card& c : row)
             if (c.suit != -1 || c.rank != -1) return false;
     return true;
+}
+
+// One analyser's part of a rating: a slot's marks, kind and value.
+struct SlotRating {
+    int mark[5];
+    int kind;
+    int value;
+
+    void take(const AnalisBasic& a, int slot)
+    {
+        for (int j = 0; j < 5; ++j) mark[j] = a.mark[slot][j];
+        kind = a.kind[slot];
+        value = a.value[slot];
+    }
+    void give(AnalisBasic& a, int slot) const
+    {
+        for (int j = 0; j < 5; ++j) a.mark[slot][j] = mark[j];
+        a.kind[slot] = kind;
+        a.value[slot] = value;
+    }
+};
+
+// The last rating of one combination slot. A rating depends only on the five
+// cards (as a set: the pairs analysis reads the ranks of the rank-sorted row,
+// and the flush and straight analyses see the row in an order its cards fix),
+// the street and the game kind. The computer loop searches a street again
+// and again with the same cards, so repeating a rating replays what it wrote
+// instead of working it out again.
+struct RememberedRating {
+    std::uint64_t cards = 0;   // a bit per card code; 0: nothing kept
+    int street = 0;
+    int gameKind = 0;
+    int parts = 0;             // what ran besides the pairs analysis
+    Card row[5];               // the row as a full rating leaves it
+    SlotRating pairs, flush, straight;
+    int oddCard = 0;
+    int ranks = 0, tiebreak = 0;
+};
+
+RememberedRating remembered[60][10];
+
+// The five cards as a set; 0 when one is not a card of the pack or two are
+// the same, which are always rated afresh.
+std::uint64_t cardSet(const Card* row)
+{
+    std::uint64_t set = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Card& c = row[i];
+        if (unsigned(c.suit) > 3u || unsigned(c.rank) > 12u) return 0;
+        const std::uint64_t bit = std::uint64_t(1) << cardCode(c);
+        if (set & bit) return 0;
+        set |= bit;
+    }
+    return set;
+}
+
+// Sorts the row of combination f by rank and rates it for slot s, as
+// rateHand does.
+void sortAndRateCombination(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight, Card* row,
+                            int f, int s)
+{
+    RememberedRating& kept = remembered[f][s];
+    const std::uint64_t set = cardSet(row);
+    if (set != 0 && kept.cards == set && kept.street == street && kept.gameKind == gameKind) {
+        kept.pairs.give(pairs, s);
+        if (kept.parts & kFlushRated) {
+            for (int i = 0; i < 5; ++i) row[i] = kept.row[i];
+            kept.flush.give(flush, s);
+            if (kept.parts & kOddCardSet) flush.oddCard[s] = kept.oddCard;
+        } else {
+            sortByRank(row, 5);   // two pairs or better: equal ranks stay in the order the sort gives them
+        }
+        if (kept.parts & kStraightRated) kept.straight.give(straight, s);
+        handRanks[s] = kept.ranks;
+        handTiebreak[s] = kept.tiebreak;
+        return;
+    }
+    sortByRank(row, 5);
+    kept.parts = rateHand(pairs, flush, straight, row, s, 5);
+    kept.cards = set;
+    kept.street = street;
+    kept.gameKind = gameKind;
+    for (int i = 0; i < 5; ++i) kept.row[i] = row[i];
+    kept.pairs.take(pairs, s);
+    kept.flush.take(flush, s);
+    kept.straight.take(straight, s);
+    kept.oddCard = flush.oddCard[s];
+    kept.ranks = handRanks[s];
+    kept.tiebreak = handTiebreak[s];
 }
 
 }  // namespace
@@ -54,8 +145,7 @@ void Game::evaluateHands()
                 flush.value[s] = 0;
                 straight.value[s] = 0;
 
-                sortByRank(row, 5);
-                rateHand(pairs, flush, straight, row, s, 5);
+                sortAndRateCombination(pairs, flush, straight, row, f, s);
 
                 int* values = handValues[s];
                 if (pairs.value[s] > values[0]) values[0] = pairs.value[s];

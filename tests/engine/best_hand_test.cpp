@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -345,3 +346,101 @@ TEST(BestHand, CopyBestFiveFillsTheRatedRow)
 }
 
 }  // namespace
+
+// What a search leaves behind for one seat: its rated rows, the analysers'
+// slots of those rows, the families' maxima and the last tie-break numbers.
+struct SearchState {
+    std::vector<int> rows, marks, kinds, values, oddCards;
+    std::vector<int> handMaxima;
+    int ranks = 0, tiebreak = 0;
+    bool operator==(const SearchState&) const = default;
+};
+
+Card* ratedRow(Game& g, int f, int s) { return s == 9 ? g.humanCombos[f] : g.combinations[f][s]; }
+
+SearchState stateOf(Game& g, int s, int combos)
+{
+    SearchState st;
+    for (int f = 0; f < combos; ++f) {
+        const std::vector<int> row = codes(ratedRow(g, f, s), 5);
+        st.rows.insert(st.rows.end(), row.begin(), row.end());
+        for (const AnalisBasic* a : {static_cast<const AnalisBasic*>(&g.comboBasic[f]),
+                                     static_cast<const AnalisBasic*>(&g.comboFlash[f]),
+                                     static_cast<const AnalisBasic*>(&g.comboStrait[f])}) {
+            st.marks.insert(st.marks.end(), a->mark[s], a->mark[s] + 5);
+            st.kinds.push_back(a->kind[s]);
+            st.values.push_back(a->value[s]);
+        }
+        st.oddCards.push_back(g.comboFlash[f].oddCard[s]);
+    }
+    st.handMaxima.assign(g.handValues[s], g.handValues[s] + 3);
+    st.ranks = handRanks[s];
+    st.tiebreak = handTiebreak[s];
+    return st;
+}
+
+// Every combination the search rates, rated on its own by the rating
+// sequence, in the search's order.
+void rateEachCombinationByHand(Game& g, int s)
+{
+    const int pairs = gameKind == 1 ? 1 : 6;
+    const int triples = street == 1 ? 1 : street == 2 ? (gameKind == 1 ? 6 : 4) : (gameKind == 1 ? 21 : 10);
+    for (int k = 0; k < triples; ++k)
+        for (int p = 0; p < pairs; ++p) {
+            const int f = p * 10 + k;
+            Card* row = ratedRow(g, f, s);
+            g.comboFlash[f].value[s] = 0;
+            g.comboStrait[f].value[s] = 0;
+            sortByRank(row, 5);
+            rateHand(g.comboBasic[f], g.comboFlash[f], g.comboStrait[f], row, s, 5);
+            int* maxima = g.handValues[s];
+            maxima[0] = std::max(maxima[0], g.comboBasic[f].value[s]);
+            maxima[1] = std::max(maxima[1], g.comboFlash[f].value[s]);
+            maxima[2] = std::max(maxima[2], g.comboStrait[f].value[s]);
+        }
+}
+
+// Leftovers of other ratings in the analysers' slots, which a rating must
+// overwrite or keep exactly as it would.
+void scribbleOverAnalysers(Game& g)
+{
+    for (int f = 0; f < 60; ++f)
+        for (int s = 0; s < 10; ++s) {
+            g.comboFlash[f].oddCard[s] = random(52);
+            g.comboStrait[f].kind[s] = random(8);
+            g.comboStrait[f].mark[s][random(5)] = 1;
+            g.comboFlash[f].mark[s][random(5)] = random(2);
+        }
+}
+
+// Searching a street over and over (as the computer loop does), across
+// streets and game kinds with the same cards, leaves exactly what rating
+// every combination on its own leaves: rows in the same order, every
+// analyser slot, the maxima and the tie-break numbers.
+TEST(BestHand, RepeatedSearchesLeaveWhatFreshRatingsLeave)
+{
+    const unsigned seed = 4242;
+    seedRandomWith(seed);
+    for (int deal = 0; deal < 60; ++deal) {
+        const int kind = deal % 2 == 0 ? 1 : 2;
+        const Deal d = drawDeal(deal % DealDrawer::kLeanCount, 4);
+        layTable(kind, 1, d.holes, d.board);
+        for (int step = 0; step < 9; ++step) {
+            street = 1 + step / 3;
+            if (step % 3 == 2) gameKind = 3 - kind;   // the same rows read as the other game
+            else gameKind = kind;
+            if (step % 4 == 3) scribbleOverAnalysers(game);
+            auto byHand = std::make_unique<Game>(game);
+            game.evaluateHands();
+            std::vector<SearchState> searched;
+            for (const int s : kSeats) searched.push_back(stateOf(game, s, 60));
+            for (std::size_t n = 0; n < std::size(kSeats); ++n) {
+                const int s = kSeats[n];
+                rateEachCombinationByHand(*byHand, s);
+                EXPECT_EQ(searched[n], stateOf(*byHand, s, 60))
+                    << "seed " << seed << " deal " << deal << " step " << step << " seat " << s << ": "
+                    << describe(d);
+            }
+        }
+    }
+}
