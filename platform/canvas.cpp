@@ -5,12 +5,47 @@
 #include "platform/detail/qt_bridge.h"
 #include "platform/test_hooks.h"
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// A text laid out once in one font: its glyphs as the layout places them,
+// with the baseline at lineAscent below the top.
+struct LaidOutText {
+    QList<QGlyphRun> runs;
+    qreal lineAscent = 0;
+    int width = -1;          // advance width, worked out when first asked
+};
+
+// The Qt side of one font, built once: making the QFont and its metrics and
+// laying a text out cost far more than drawing its glyphs.
+struct TextFace {
+    explicit TextFace(const Font& f) : font(f), qfont(detail::toQFont(f)), metrics(qfont) {}
+    Font font;                          // its colour does not count
+    QFont qfont;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, LaidOutText> texts;
+
+    bool sameFace(const Font& f) const
+    {
+        return f.pixelHeight == font.pixelHeight && f.bold == font.bold && f.italic == font.italic &&
+               f.underline == font.underline && f.name == font.name;
+    }
+};
+
+// Amounts change all the time: a face forgets its texts past this many.
+constexpr std::size_t kTextsKeptPerFace = 4096;
+
+} // namespace
 
 struct Canvas::Impl {
     QImage image;
@@ -19,6 +54,20 @@ struct Canvas::Impl {
     Colour brush = colours::white;
     Colour background = colours::green;
     int penX = 0, penY = 0;
+
+    std::vector<std::unique_ptr<TextFace>> faces;
+    TextFace* lastFace = nullptr;
+
+    TextFace& face()
+    {
+        if (lastFace && lastFace->sameFace(font))
+            return *lastFace;
+        for (const auto& f : faces)
+            if (f->sameFace(font))
+                return *(lastFace = f.get());
+        faces.push_back(std::make_unique<TextFace>(font));
+        return *(lastFace = faces.back().get());
+    }
 
     void plot(int x, int y, QRgb v)
     {
@@ -33,6 +82,24 @@ QString toQString(const std::string& s)
 {
     QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
     return q.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(s.data(), qsizetype(s.size())) : q;
+}
+
+LaidOutText& laidOut(TextFace& face, const std::string& text)
+{
+    if (auto it = face.texts.find(text); it != face.texts.end())
+        return it->second;
+    if (face.texts.size() >= kTextsKeptPerFace)
+        face.texts.clear();
+    LaidOutText laid;
+    QTextLayout layout(toQString(text), face.qfont);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        laid.runs = layout.glyphRuns();
+        laid.lineAscent = line.ascent();
+    }
+    return face.texts.emplace(text, std::move(laid)).first->second;
 }
 
 } // namespace
@@ -169,24 +236,36 @@ void Canvas::textOut(int x, int y, const std::string& text)
     e.extra = impl_->font.name;
     hooks().record(std::move(e));
     startApplication();   // fonts need the application object
+    TextFace& face = impl_->face();
     QPainter p(&impl_->image);
-    const QFont qf = detail::toQFont(impl_->font);
-    p.setFont(qf);
     p.setPen(detail::toQColor(impl_->font.colour));
-    QFontMetrics fm(qf);
-    p.drawText(x, y + fm.ascent(), toQString(text));
+    const int baseline = y + face.metrics.ascent();
+    if (impl_->font.underline) {
+        // The glyphs alone would leave the underline a pixel off.
+        p.setFont(face.qfont);
+        p.drawText(x, baseline, toQString(text));
+        return;
+    }
+    const LaidOutText& laid = laidOut(face, text);
+    const QPointF origin(x, baseline - laid.lineAscent);
+    for (const QGlyphRun& run : laid.runs)
+        p.drawGlyphRun(origin, run);
 }
 
 int Canvas::textWidth(const std::string& text) const
 {
     startApplication();
-    return QFontMetrics(detail::toQFont(impl_->font)).horizontalAdvance(toQString(text));
+    TextFace& face = impl_->face();
+    LaidOutText& laid = laidOut(face, text);
+    if (laid.width < 0)
+        laid.width = face.metrics.horizontalAdvance(toQString(text));
+    return laid.width;
 }
 
 int Canvas::textHeight(const std::string&) const
 {
     startApplication();
-    return QFontMetrics(detail::toQFont(impl_->font)).height();
+    return impl_->face().metrics.height();
 }
 
 void Canvas::setBrushColour(Colour c) { impl_->brush = c; }

@@ -7,6 +7,9 @@
 #include "platform/library_error.h"
 
 #include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <thread>
 
 using namespace platform;
@@ -207,4 +210,62 @@ TEST_F(CanvasTest, PictureIsFoundWhateverTheCaseOfItsNameAndReReadWhenItChanges)
     std::filesystem::remove("card_sp2.bmp");
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_THROW(Bitmap::load("card_sp2.bmp"), LibraryError);
+}
+
+namespace {
+
+// The pixels of a canvas rectangle, row by row.
+std::vector<std::uint32_t> pixelsOf(Canvas& c, Rect r)
+{
+    std::vector<std::uint32_t> px;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) px.push_back(c.pixel(x, y).value());
+    return px;
+}
+
+struct FaceChange {
+    const char* what;
+    void (*change)(Font&);
+};
+
+} // namespace
+
+// A text written again in the same font is the same ink, wherever and
+// however often it is written; any change of the font or its colour in
+// between shows in the ink, and the width asked follows the font too.
+TEST_F(CanvasTest, TextWrittenAgainIsTheSameInkAndEveryFontChangeShows)
+{
+    const FaceChange changes[] = {
+        {"face", [](Font& f) { f.name = "Arial"; }},
+        {"size", [](Font& f) { f.pixelHeight += 3; }},
+        {"bold", [](Font& f) { f.bold = true; }},
+        {"italic", [](Font& f) { f.italic = true; }},
+        {"underline", [](Font& f) { f.underline = true; }},
+        {"colour", [](Font& f) { f.colour = Colour::rgb(kBlue); }},
+    };
+    const Font first = Font::points("Times New Roman", 15);
+    const std::string text = "Pot: 12345 All-In";
+    for (const FaceChange& c : changes) {
+        canvas.fillRect({0, 0, canvas.width(), canvas.height()});
+        canvas.setFont(first);
+        canvas.textOut(10, 10, text);
+        const int width = canvas.textWidth(text);
+        Font other = first;
+        c.change(other);
+        canvas.setFont(other);
+        canvas.textOut(10, 110, text);
+        const int otherWidth = canvas.textWidth(text);
+        canvas.setFont(first);
+        canvas.textOut(10, 210, text);
+        canvas.textOut(10, 210, text);   // twice on the same spot: the ink blends over itself
+        canvas.textOut(10, 310, text);
+        const std::vector<std::uint32_t> ink = pixelsOf(canvas, {0, 0, 300, 50});
+        EXPECT_TRUE(ink != std::vector<std::uint32_t>(ink.size(), kRed)) << c.what;
+        EXPECT_TRUE(pixelsOf(canvas, {0, 100, 300, 150}) != ink) << c.what;
+        EXPECT_TRUE(pixelsOf(canvas, {0, 300, 300, 350}) == ink) << c.what;
+        EXPECT_TRUE(pixelsOf(canvas, {0, 200, 300, 250}) != ink) << c.what;   // darker where antialiased twice
+        EXPECT_EQ(canvas.textWidth(text), width) << c.what;
+        if (std::string(c.what) != "colour" && std::string(c.what) != "underline")
+            EXPECT_NE(otherWidth, width) << c.what;
+    }
 }
