@@ -187,6 +187,29 @@ static void carryOutAsCheckOrCall(Game& g, int seat, int x, int y, bool call)
     g.drawSeatPanel(seat);
 }
 
+// The seat goes all-in for no more than the level: a call for all it has,
+// neither a bet nor a raise. It counts no raise and changes nobody's turn;
+// whoever owes chips owed them before.
+static bool allInWithoutLifting(const Game& g, int seat, int level)
+{
+    return g.bet[seat] >= g.stack[seat] && g.stack[seat] <= level;
+}
+
+static void carryOutAllInCall(Game& g, int seat, int x, int y)
+{
+    g.bet[seat] = g.stack[seat];
+    drawLabelPlate(g, x, y);
+    g.drawSeatBetChips(x - 12, y - 7, seat);
+    g.labelSeat = seat;
+    drawLabel(g, kAllInCell, x + 10, y);
+    g.markAllIn(seat);
+    ++g.allInCount;
+    g.lastComputerAction = 0;
+    g.lastBet[seat] = g.bet[seat];
+    g.toAct[seat] = 0;
+    g.drawSeatPanel(seat);
+}
+
 // A short remainder goes in too, unless that would take the bet beyond the
 // structure's size.
 static void addShortRemainder(Game& g, int seat, int& P, int E, int& a, int level, int limitSize, int max)
@@ -282,6 +305,11 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
         carryOutAsCheckOrCall(*this, seat, x, y, betBefore < level);
         return;
     }
+    if (allInWithoutLifting(*this, seat, level)) {
+        betMadeInStreet = opening ? 0 : 1;
+        carryOutAllInCall(*this, seat, x, y);
+        return;
+    }
     if (bet[seat] >= stack[seat]) {
         allInPushInStreet = 1;
         seatEnteredPot[seat] = 1;
@@ -350,6 +378,8 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
     // Kept for a raise that comes to nothing and is carried out as a call.
     const int actorBefore = lastActorSeat;
     const int betMadeBefore = betMadeInStreet;
+    char amountTextBefore[sizeof seatAmountText[0]];
+    std::snprintf(amountTextBefore, sizeof amountTextBefore, "%s", seatAmountText[seat]);
 
     if (E < BB) E = 0;
     lastActorSeat = seat;
@@ -422,6 +452,14 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
         a = ((P - E) / 10) * 10;
         lastRaiseAmount = a;
         bet[seat] = stack[seat];
+    }
+    if (allInWithoutLifting(*this, seat, level)) {
+        raisesInStreet[seat] -= 1;
+        lastActorSeat = actorBefore;
+        betMadeInStreet = betMadeBefore;
+        std::snprintf(seatAmountText[seat], sizeof seatAmountText[seat], "%s", amountTextBefore);
+        carryOutAllInCall(*this, seat, x, y);
+        return;
     }
     if (bet[seat] >= stack[seat]) {
         bet[seat] = stack[seat];

@@ -284,9 +284,12 @@ void Game::playOutHand(int allIn)
     if (!stillIn) {
         action[9] = 0;
     } else {
+        // His all-in asks exactly the seats that now owe chips: all of them
+        // when it lifted the level, nobody new when it only called.
         action[9] = 10;
+        const int level = betLevel(0);
         for (int s = 0; s < 9; ++s)
-            if (!seatEmpty[s] && !outOfBetting[s] && !seatAllIn(*this, s)) toAct[s] = 1;
+            if (!seatEmpty[s] && !outOfBetting[s] && !seatAllIn(*this, s) && bet[s] < level) toAct[s] = 1;
     }
 
     drawLabelBox(*this);

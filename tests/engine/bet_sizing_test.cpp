@@ -559,3 +559,63 @@ TEST_F(Sizing, RaiseBelowABigBlindBecomesABigBlindOrACall)
         EXPECT_EQ(game.toAct[1], reopened ? 1 : 0);
     }
 }
+
+namespace {
+
+// Fault: a computer's all-in for no more than the level counted as a raise
+// and marked every other seat to act again, so seats that had matched the
+// bet were asked once more. An all-in lifts the betting only when it lifts
+// the level: then every seat still betting owes chips and answers it.
+TEST(ComputerAllIn, OnlyAnAllInAboveTheLevelReopensTheBetting)
+{
+    struct Case {
+        const char* name;
+        bool raise;  // computerRaise in its short-stack mode, else computerBet
+        int chips;   // seat 0's stack against a level of 200
+        bool lifts;
+    };
+    const Case cases[] = {
+        {"raise all-in for less than the level", true, 150, false},
+        {"raise all-in for exactly the level", true, 200, false},
+        {"raise all-in above the level", true, 230, true},
+        {"bet all-in for less than the level", false, 150, false},
+        {"bet all-in above the level", false, 230, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table::setUp(4, 40, 3, 4000);
+        table::onStreet(1, "2c 7d Ks");
+        for (int s : {0, 1, 2, 9}) table::rates(s, 100);
+        table::putsIn(1, 200, 10);  // bet 200, then seat 2 and the human called
+        table::putsIn(2, 200, 5);
+        table::putsIn(9, 200, 5);
+        table::putsIn(0, 100, 5);
+        game.raisesInStreet[1] = 1;
+        game.betMadeInStreet = 1;
+        game.lastActorSeat = 1;
+        game.stack[0] = c.chips;
+        game.pot = table::totalBets();
+        for (int s : {1, 2, 9}) game.toAct[s] = 0;
+        game.toAct[0] = 1;
+        int& plan = game.plannedBetEarly[0];
+        plan = 4000;
+        if (c.raise) game.computerRaise(0, 0, 0, 1, 100);
+        else game.computerBet(0, 0, 0, 0, 100);
+
+        EXPECT_EQ(game.bet[0], c.chips);
+        EXPECT_NE(game.allInRecord[0].street, 0) << "all it has went in";
+        EXPECT_EQ(game.toAct[0], 0);
+        for (int s : {1, 2, 9}) {
+            EXPECT_EQ(game.toAct[s], c.lifts ? 1 : 0) << "seat " << s;
+            EXPECT_EQ(game.bet[s], 200) << "seat " << s;
+        }
+        EXPECT_EQ(game.raisesInStreet[0], c.lifts ? 1 : 0) << "only a lift is a raise";
+        EXPECT_EQ(game.lastActorSeat, c.lifts ? 0 : 1);
+        if (!c.lifts) {
+            EXPECT_EQ(game.action[0], 0) << "an all-in call";
+            for (int s : {1, 2, 9}) EXPECT_EQ(game.raisesFaced[s], 0) << "seat " << s;
+        }
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -333,5 +334,76 @@ TEST(HumanLimitRaise, ShortRaiseGoesAllInAndAFullOneIsTheFixedSize)
         if (game.handOver) {
             EXPECT_EQ(table::stackSum(), chips) << "stack " << c.stack;
         }
+    }
+}
+
+namespace {
+
+// Which computer seats the betting loop serves, street by street.
+class ServedSeats : public opponents::LoopObserver {
+public:
+    ServedSeats() { opponents::loopObserver = this; }
+    ~ServedSeats() override { opponents::loopObserver = nullptr; }
+    void seatServed(const Game&, int seat, bool after) override
+    {
+        if (!after) served[street].push_back(seat);
+    }
+    std::vector<int> served[4];
+};
+
+}  // namespace
+
+// Fault: the human's all-in that only called the bet marked every computer
+// seat still betting to act again, and seats that had matched his bet folded
+// the chips they had put in or raised where nothing had reopened the betting
+// (nine seats, seats 6, 7 and 8 call 40, the human calls 40 all-in). Only an
+// all-in that lifts the level asks the seats that then owe chips.
+TEST(HumanAllIn, OnlyAnAllInAboveTheLevelAsksTheOthersAgain)
+{
+    struct Case {
+        const char* name;
+        int chips;       // the human's stack; 40 of it went in before the flop
+        int raiseBy;     // 0: he clicks call, else he bets this over the level
+        bool othersAsked;
+    };
+    const Case cases[] = {
+        {"call all-in for exactly the bet", 80, 0, false},
+        {"call all-in for less than the bet", 60, 0, false},
+        {"all-in raise above the bet", 200, 160, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table::reset();
+        seedRandomWith(31);
+        table::dealCards();
+        game.structure = 3;
+        game.raiseCap = 999;
+        game.bigBlind = 20;
+        table::seat(6, 2000, 80, 10);  // 40 before the flop, then a bet of 40
+        table::seat(7, 2000, 80, 5);
+        table::seat(8, 2000, 80, 5);
+        table::seat(9, c.chips, 40);
+        game.raisesInStreet[6] = 1;
+        game.lastActorSeat = 6;
+        game.betMadeInStreet = 1;
+        game.pot = table::totalBets();
+        street = 1;
+        game.handState = 4;
+        game.humanActionCount = 2;
+        game.playersInHand = 4;
+        for (int s : {6, 7, 8}) game.toAct[s] = 0;
+        game.toAct[9] = 1;
+
+        ServedSeats watch;
+        if (c.raiseBy == 0) game.humanActionClick(kCallX, kCallRow);
+        else game.humanBet(11, c.raiseBy, 10000);
+
+        EXPECT_TRUE(seatAllIn(game, 9));
+        const std::vector<int>& flop = watch.served[1];
+        for (int s : {6, 7, 8}) {
+            const bool asked = std::find(flop.begin(), flop.end(), s) != flop.end();
+            EXPECT_EQ(asked, c.othersAsked) << "seat " << s;
+        }
+        EXPECT_EQ(game.handOver, 1) << "the hand plays out to its settlement";
     }
 }

@@ -78,9 +78,38 @@ std::string handLog(const HandResult& h)
     return out.str();
 }
 
+// The rules of poker give a seat a new decision in a street only after
+// someone lifted the level since its last one: a seat that has matched the
+// bet is not asked again, and nobody decides twice against the same level.
+// The first seat asked against these rules, or an empty text.
+std::string askedAgainstTheRules(const HandResult& h)
+{
+    int lastStreet[10], lastLevel[10];
+    for (int s = 0; s < 10; ++s) lastStreet[s] = lastLevel[s] = -1;
+    for (const ActionRecord& a : h.log) {
+        if (!a.dueBefore || !a.inBettingBefore) continue;
+        // A click the game refused (a raise past the cap, below the minimum)
+        // is no decision: he is asked on.
+        if (a.human && a.betAfter == a.betBefore && a.actionAfter == a.actionBefore) continue;
+        const std::string who = a.human ? "the human" : "seat " + std::to_string(a.seat);
+        const bool decidedInStreet = lastStreet[a.seat] == a.street;
+        if (decidedInStreet && a.levelBefore <= lastLevel[a.seat]) {
+            const std::string where = " on street " + std::to_string(a.street) + " at a level of " +
+                                      std::to_string(a.levelBefore);
+            if (a.betBefore >= a.levelBefore) return who + " was asked again after matching the bet" + where;
+            return who + " decided again though nobody lifted the level" + where;
+        }
+        lastStreet[a.seat] = a.street;
+        lastLevel[a.seat] = a.levelAfter;
+    }
+    return {};
+}
+
 std::string brokenRule(const HandResult& h, const TableConfig& c)
 {
     if (!h.ended) return "the hand did not end";
+    if (!h.settled) return "the hand ended without a settlement";
+    if (h.betsLeft != 0) return std::to_string(h.betsLeft) + " chips of bets were left unpaid";
     if (h.chipsAfter != h.chipsBefore)
         return "chips " + std::to_string(h.chipsBefore) + " became " + std::to_string(h.chipsAfter);
     if (h.lowestStack < 0) return "a stack went negative";
@@ -97,7 +126,7 @@ std::string brokenRule(const HandResult& h, const TableConfig& c)
             return out.str();
         }
     }
-    return {};
+    return askedAgainstTheRules(h);
 }
 
 struct Sweep {

@@ -180,6 +180,7 @@ public:
     }
 
     void handBegins() { settling_ = false; }
+    bool settling() const { return settling_; }
 
     void seatServed(const Game& cg, int seat, bool after) override
     {
@@ -337,6 +338,8 @@ HandResult Table::playHand()
         else recorder_->humanEnds(game);
     });
     recorder_->checkSettlement(game, stackBefore);
+    result.settled = recorder_->settling() && game.handOver != 0;
+    for (int k = 0; k < 10; ++k) result.betsLeft += game.bet[k];
     result.chipsAfter = chipsOnTable(game);
     result.lowestStack = config_.stackEach;
     for (int k = 0; k < 10; ++k)

@@ -77,6 +77,10 @@ struct ActionRecord {
 
 struct HandResult {
     bool ended = false;
+    // The settlement ran, and left no chips standing as bets: the pot was
+    // paid out.
+    bool settled = false;
+    int betsLeft = 0;
     int chipsBefore = 0, chipsAfter = 0;
     int lowestStack = 0;         // the smallest stack after the settlement
     int lowestRemaining = 0;     // the smallest chips behind seen in the hand

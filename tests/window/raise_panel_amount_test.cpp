@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/opponents/computer_turn.h"
 #include "platform/test_hooks.h"
 #include "presentation/raise_panel.h"
 #include "presentation/window_state.h"
@@ -101,6 +102,25 @@ TEST(RaisePanelAmount, SliderMoveShowsAndBetsTheNewAmount)
     expectOkBetsTheBoxAmount(s, "after two slider moves");
 }
 
+// The plate as the computer seats find it when they come to answer the
+// human's bet: a call all-in of theirs may end the hand at once.
+class PlateAtTheAnswer : public opponents::LoopObserver {
+public:
+    PlateAtTheAnswer() { opponents::loopObserver = this; }
+    ~PlateAtTheAnswer() override { opponents::loopObserver = nullptr; }
+    void loopEntered(const Game& g, int) override
+    {
+        if (taken) return;
+        taken = true;
+        plate = screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow);
+        bet = g.bet[9];
+        behind = g.stack[9] - g.bet[9];
+    }
+    bool taken = false;
+    screen_log::Plate plate;
+    int bet = 0, behind = 0;
+};
+
 // The all-in button raises by the largest raise, which stops at the richest
 // opponent's chips: with chips still behind him the plate reads RAISE and
 // the amount he put in, never ALL-IN.
@@ -114,11 +134,12 @@ TEST(RaisePanelAmount, AllInButtonShortOfHisStackIsLabelledARaise)
     ASSERT_TRUE(game.handState == 10 || game.handState == 11);
     const int level = game.betLevel(0);
     platform::hooks().clearLog();
+    PlateAtTheAnswer answer;
     s.clickTable(420, kPotRow);  // all-in
-    ASSERT_GT(game.stack[9] - game.bet[9], 0);
-    ASSERT_GT(game.bet[9], level);
-    const screen_log::Plate plate = screen_log::humanPlate(2 * seatSpacing, 394 + layoutOffsetLow);
+    ASSERT_TRUE(answer.taken) << "the computer seats answer his raise";
+    ASSERT_GT(answer.behind, 0);
+    ASSERT_GT(answer.bet, level);
 
-    EXPECT_NE(plate.cell, 6);
-    EXPECT_EQ(plate.amount, game.bet[9] - level);
+    EXPECT_NE(answer.plate.cell, 6);
+    EXPECT_EQ(answer.plate.amount, answer.bet - level);
 }
