@@ -20,7 +20,7 @@ constexpr int seatRemovalNarrowTable[6] = {2, 8, 3, 1, 5, 0};
 
 bool computerSeat(int seat) { return seat >= 0 && seat < 9; }
 
-bool emptyComputerSeat(const Game& g, int seat) { return computerSeat(seat) && g.seatEmpty[seat]; }
+bool emptyComputerSeat(const Game& g, int seat) { return computerSeat(seat) && seatShown(seat) && g.seatEmpty[seat]; }
 
 // The most recently freed seat, taken off the list. A listed seat that has
 // been taken meanwhile (a new game seats the table again) is dropped.
@@ -69,7 +69,7 @@ int seatCharacter(Game& g, int character, int defaultSeat)
     int seat = takeFreedSeat(g);
     if (seat < 0 && emptyComputerSeat(g, defaultSeat)) seat = defaultSeat;
     for (int s = 0; seat < 0 && s < 9; ++s)
-        if (g.seatEmpty[s]) seat = s;
+        if (emptyComputerSeat(g, s)) seat = s;
     if (seat < 0) return -1;
     setUpPlayerSeat(g, seat);
     const CharacterEntry& c = characterTable[character];
@@ -80,6 +80,26 @@ int seatCharacter(Game& g, int character, int defaultSeat)
 bool seatHoldsCharacter(const Game& g, int seat, int character)
 {
     return std::strcmp(g.seatProfiles[seat].name, g.characterNames[character]) == 0;
+}
+
+bool seatShown(int seat)
+{
+    return window_controls::screenWidth() >= window_controls::kWideScreen || (seat != 6 && seat != 7);
+}
+
+int shownSeat(int k)
+{
+    if (window_controls::screenWidth() >= window_controls::kWideScreen) return k;
+    return k < 6 ? k : 8;
+}
+
+void matchSelectionToSeats(Game& g)
+{
+    for (int c = 0; c < 12; ++c) {
+        g.opponentInUse[c] = 0;
+        for (int s = 0; s < 9; ++s)
+            if (!g.seatEmpty[s] && seatHoldsCharacter(g, s, c)) g.opponentInUse[c] = 1;
+    }
 }
 
 void Game::toggleOpponent(int character, int limit)

@@ -14,8 +14,8 @@ void emptySeat(Game& g, int seat);
 
 // Seats character c at the most recently freed seat, or else at
 // `defaultSeat` when that is an empty computer seat, or else at the first
-// empty computer seat; never over a player. Returns the seat, -1 when every
-// computer seat is taken.
+// empty computer seat; never over a player and only at a seat the layout
+// shows. Returns the seat, -1 when every shown computer seat is taken.
 int seatCharacter(Game& g, int character, int defaultSeat);
 
 // The hand state of a seat that joins the table with the initial stake.
@@ -23,3 +23,14 @@ void setUpPlayerSeat(Game& g, int seat);
 
 // Computer seats whose profile is character c's.
 bool seatHoldsCharacter(const Game& g, int seat, int character);
+
+// Whether the table layout of this screen shows computer seat s: the
+// narrow layout has no seats 6 and 7.
+bool seatShown(int seat);
+
+// The k-th computer seat the layout shows (k = 0..6 narrow, 0..8 wide).
+int shownSeat(int k);
+
+// Marks selected exactly the characters that sit at an occupied computer
+// seat, so the selection tells the line-up at the table.
+void matchSelectionToSeats(Game& g);

@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/line_up.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
 
@@ -60,6 +61,10 @@ void TForm1::Setup1Click()
     // Whether the line-up changes is counted from here: the trimming at the
     // start of a game marks it changed too, and must not make OK deal anew.
     game.optionsDirty = 0;
+    // The page shows who sits at the table, whatever the flags were left
+    // at by a restore or the player-count column. A tournament's seats hold
+    // its entrants, not the characters.
+    if (!tournamentMode) matchSelectionToSeats(game);
     game.optionsSection = 16;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &TrackBar1, &TrackBar2, &Stak1, &Stak2, &Stak3, &Stak4, &Bevel1})

@@ -45,13 +45,10 @@ void showTableControls()
     for (platform::Button* b : {&Form1->Stak1, &Form1->Stak2, &Form1->Stak3, &Form1->Stak4}) b->show();
 }
 
-// OK: back to the table, with a new hand when the line-up changed. A line-up
-// that does not match the table size and was not changed here keeps the
-// screen open, as the next click fits it; in a tournament it cannot be
-// changed here, so OK always returns.
+// OK: back to the table, with a new hand when the line-up changed. With no
+// change of the line-up the hand goes on, whatever the selection says.
 void okClick(Game& g)
 {
-    if (tournamentMode != 1 && g.tableSize - 1 != selectedCharacterCount() && !g.optionsDirty) return;
     g.drawText(450, 168, "Tactic", 7, -5, 2);
     g.drawText(450, 195, "Tide        Agressive", 7, -5, 2);
     g.drawText(450, 342, "Big Blind", 7, -5, 2);
@@ -73,21 +70,22 @@ void okClick(Game& g)
     if (!tournamentMode) g.drawBlindSelector(13);
 }
 
-// A new number of players: the free seats above it are listed, characters
-// 0 .. n - 2 take seats 0 .. n - 2 with the initial stake, and every other
-// computer seat is emptied.
+// A new number of players: characters 0 .. n - 2 take the first n - 1
+// computer seats the layout shows, with the initial stake, the shown seats
+// after them are listed as free, and every other computer seat is emptied.
 void rebuildLineUp(Game& g, int largest)
 {
+    const int opponents = g.tableSize - 1;
     for (int slot = 0; slot < 6; ++slot) g.freeSeats[slot] = -1;
-    for (int j = 5; j >= g.tableSize - 2 && j >= 0; --j) g.freeSeats[j] = j + 1;
+    for (int j = 5; j >= opponents - 1 && j >= 0; --j) g.freeSeats[j] = shownSeat(j + 1);
     g.optionsDirty = 1;
-    for (int k = 0; k < 12; ++k) g.opponentInUse[k] = k <= g.tableSize - 2 ? 1 : 0;
+    for (int k = 0; k < 12; ++k) g.opponentInUse[k] = k < opponents ? 1 : 0;
+    int seated[10] = {};
+    for (int k = 0; k < opponents; ++k) seated[shownSeat(k)] = 1;
+    if (largest == 10) seated[9] = 1;
     for (int seat = 0; seat < 10; ++seat) {
         if (seat == 9 && largest != 10) continue;
-        // On the eight-seat screen seat 8 is a computer seat above every
-        // table size too.
-        if (seat >= largest && seat != 8) continue;
-        if (seat >= g.tableSize - 1 && seat != 9) {
+        if (!seated[seat]) {
             vacateSeat(g, seat);
             continue;
         }
@@ -96,7 +94,9 @@ void rebuildLineUp(Game& g, int largest)
         g.seatAmountText[seat][0] = '_';
         g.seatAmountText[seat][1] = '\0';
         if (seat < 9) {
-            const CharacterEntry& c = characterTable[seat];
+            int k = 0;
+            while (shownSeat(k) != seat) ++k;
+            const CharacterEntry& c = characterTable[k];
             g.seatProfiles[seat].assign(c.bluff, c.aggression, c.looseness, c.name);
         }
     }
@@ -113,10 +113,11 @@ void fullTableWarning(int largest)
                          "Warning");
 }
 
+// A refused click (the table is full) changes nothing.
 void characterClick(Game& g, int k, int largest)
 {
-    g.optionsDirty = 1;
     if (g.opponentInUse[k]) {
+        g.optionsDirty = 1;
         g.opponentInUse[k] = 0;
         for (int seat = 0; seat <= largest - 2; ++seat) {
             if (g.seatEmpty[seat] || !seatHoldsCharacter(g, seat, k)) continue;
@@ -125,6 +126,7 @@ void characterClick(Game& g, int k, int largest)
             --g.playersInHand;
         }
     } else if (g.tableSize < largest) {
+        g.optionsDirty = 1;
         g.opponentInUse[k] = 1;
         g.optionsSection = kOptionsCharacters;
         ++g.tableSize;
@@ -175,7 +177,9 @@ void optionsScreenClick(int x, int row)
             g.tableSize = g.playersInHand = largest == 10 ? kTenSizes[count] : kEightSizes[count];
             g.optionsSection = kOptionsOpponentCount;
         }
-        if (g.tableSize - 1 != selectedCharacterCount()) {
+        // Only a new number of players rebuilds the line-up; any other
+        // click leaves the players seated as they are.
+        if (count >= 0 && g.tableSize - 1 != selectedCharacterCount()) {
             rebuildLineUp(g, largest);
         } else {
             const int k = characterAt(x, y);

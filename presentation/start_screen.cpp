@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "presentation/game_file_names.h"
+#include "presentation/line_up.h"
 #include "presentation/start_screen.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
@@ -121,7 +122,9 @@ bool restoreSavedGame(const std::string& fileName)
     }
     tableScreenIdle = 0;
     tableUpdateState = 0;
-    game.trimLineUp();
+    // The restored game keeps the seats, players and chips of its file; only
+    // the selection of characters is made to agree with them.
+    matchSelectionToSeats(game);
     game.repaint();
     showTableControls();
     game.drawBlindSelector(13);

@@ -229,13 +229,95 @@ TEST(OptionsScreen, EightSeatScreenWarnsOfEightPlayers)
     EXPECT_NE(warnings[0].find("remove one of 7 opponents"), std::string::npos);
 }
 
-TEST(OptionsScreen, OkWithAMismatchedLineUpThatWasNotChangedStaysOnTheScreen)
+// OK without a change of the line-up goes back to the hand, whatever the
+// selection flags say; and a click that is not on the number of players
+// never reseats the table.
+TEST(OptionsScreen, OkWithoutALineUpChangeAlwaysReturnsAndKeepsTheHand)
 {
-    OptionsSession s(8);
-    game.opponentInUse[11] = 1;  // a flag left over, as a restored game can bring
+    for (const bool blindFirst : {false, true}) {
+        OptionsSession s(8);
+        const int cards[2] = {game.humanCard(0), game.humanCard(1)};
+        const std::vector<int> stacks(game.stack, game.stack + 10);
+        game.opponentInUse[11] = 1;  // a flag that agrees with no seat
+        if (blindFirst) clickBigBlind(s, 0);
+        EXPECT_EQ(game.optionsDirty, 0) << blindFirst;
+        clickOk(s);
+        EXPECT_EQ(screenMode, 0) << blindFirst;
+        EXPECT_TRUE(s.form().TrackBar2.visible()) << blindFirst;
+        EXPECT_EQ(game.humanCard(0), cards[0]) << blindFirst;
+        EXPECT_EQ(game.humanCard(1), cards[1]) << blindFirst;
+        EXPECT_EQ(std::vector<int>(game.stack, game.stack + 10), stacks) << blindFirst;
+    }
+}
+
+// Whatever the flags were left at, the page opens highlighting exactly the
+// characters who sit at the table.
+TEST(OptionsScreen, OpensShowingTheLineUpAtTheTable)
+{
+    WindowSession s(17);
+    s.play();
+    // Flags by seat, as the player-count column leaves them, over a table
+    // where Ross has taken Kirk's seat.
+    game.seatProfiles[0].assign(1, 6, 4, "Ross");
+    for (int k = 0; k < 12; ++k) game.opponentInUse[k] = k < 9 && !game.seatEmpty[k] ? 1 : 0;
+    s.key("F7");
+    ASSERT_EQ(screenMode, 5);
+    for (int k = 0; k < 12; ++k) {
+        bool seated = false;
+        for (int seat = 0; seat < 9; ++seat)
+            if (!game.seatEmpty[seat] && seatName(seat) == characterTable[k].name) seated = true;
+        EXPECT_EQ(characterBand(s, k) == kHighlight, seated) << characterTable[k].name;
+    }
+    EXPECT_EQ(selectedCharacterCount(), game.tableSize - 1);
+}
+
+// A click refused because the table is full marks nothing changed: OK after
+// it and a change of the initial cash keeps the hand.
+TEST(OptionsScreen, ARefusedCharacterClickChangesNothing)
+{
+    OptionsSession s(18, 10);
+    ASSERT_EQ(game.tableSize, 10);
+    const int cards[2] = {game.humanCard(0), game.humanCard(1)};
+    const int state = game.handState;
+    clickCharacter(s, 10);  // Ali: the table is full
+    ASSERT_EQ(messages("Warning").size(), 1u);
+    EXPECT_EQ(game.optionsDirty, 0);
+    EXPECT_EQ(game.opponentInUse[10], 0);
+    clickCash(s, 2);
     clickOk(s);
-    EXPECT_EQ(screenMode, 5);
-    EXPECT_FALSE(s.form().TrackBar2.visible());
+    EXPECT_EQ(screenMode, 0);
+    EXPECT_EQ(game.handState, state);
+    EXPECT_EQ(game.humanCard(0), cards[0]);
+    EXPECT_EQ(game.humanCard(1), cards[1]);
+}
+
+// The eight-seat layout shows computer seats 0 to 5 and 8 only: whatever the
+// number of players and the characters chosen, nobody sits at seat 6 or 7.
+TEST(OptionsScreen, NarrowScreenSeatsOnlyTheSeatsItShows)
+{
+    OptionsSession s(19, 8, 800, 600);
+    const auto check = [](const std::string& step) {
+        EXPECT_TRUE(game.seatEmpty[6]) << step;
+        EXPECT_TRUE(game.seatEmpty[7]) << step;
+        EXPECT_EQ(occupiedComputerSeats(), game.tableSize - 1) << step;
+        EXPECT_EQ(selectedCharacterCount(), game.tableSize - 1) << step;
+    };
+    // The number of players: 2, 4, 6, 8 for boxes 0..3.
+    for (const int box : {3, 2, 3, 0, 3, 1}) {
+        clickCount(s, box);
+        ASSERT_EQ(game.tableSize, 2 + 2 * box);
+        check("box " + std::to_string(box));
+    }
+    // From four players up to the full table one character at a time.
+    for (const int k : {9, 10, 11, 8}) {
+        clickCharacter(s, k);
+        check("character " + std::to_string(k));
+    }
+    EXPECT_EQ(game.tableSize, 8);
+    clickCharacter(s, 0);  // Kirk leaves, Pablo comes
+    clickCharacter(s, 7);
+    check("swap");
+    EXPECT_EQ(seatName(0), "Pablo");
 }
 
 // A tournament's line-up and chips belong to its tables: there only the big
