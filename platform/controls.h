@@ -105,6 +105,9 @@ public:
     const std::string& caption() const;
     void setCaption(const std::string& c);
     void setBevels(BevelCut outer, BevelCut inner, bool singleBorder = false);
+    // Pixels of the panel's colour between the outer and the inner bevel.
+    void setBorderWidth(int pixels);
+    int borderWidth() const;
     QWidget* clientWidget() const;
 
 protected:
@@ -131,6 +134,10 @@ public:
     explicit Button(Parent parent, std::string caption = {});
     const std::string& caption() const;
     void setCaption(const std::string& c);
+    // A default button answers Enter (Return or the keypad's Enter) pressed
+    // anywhere in its window, as a click would, while it is shown and enabled.
+    void setDefault(bool d);
+    bool isDefault() const;
 };
 
 class Edit : public Control {

@@ -30,7 +30,8 @@ protected:
             r.adjust(1, 1, -1, -1);
         }
         detail::drawBevelEdge(this, r, d_->outer);
-        detail::drawBevelEdge(this, r.adjusted(1, 1, -1, -1), d_->inner);
+        const int in = 1 + d_->borderWidth;
+        detail::drawBevelEdge(this, r.adjusted(in, in, -in, -in), d_->inner);
         if (!d_->text.empty()) {
             QPainter p(this);
             p.setFont(font());
@@ -196,6 +197,14 @@ void Panel::setBevels(BevelCut outer, BevelCut inner, bool singleBorder)
     impl_->singleBorder = singleBorder;
     widget()->update();
 }
+void Panel::setBorderWidth(int pixels)
+{
+    if (pixels == impl_->borderWidth)
+        return;
+    impl_->borderWidth = pixels;
+    widget()->update();
+}
+int Panel::borderWidth() const { return impl_->borderWidth; }
 QWidget* Panel::clientWidget() const { return widget(); }
 
 // ---- Shape ----------------------------------------------------------------

@@ -44,4 +44,9 @@ private:
 // One-call form of SafeSave.
 bool replaceFile(const std::string& bareName, const std::string& contents);
 
+// Removes the temporary files that saves interrupted by a crash left in the
+// current folder, of every file whose name ends in `ending` (".mmr"),
+// ignoring case. A SafeSave removes those of its own file by itself.
+void removeUnfinishedSaves(const std::string& ending);
+
 } // namespace platform

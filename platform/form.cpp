@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/application.h"
 #include "platform/files.h"
+#include "platform/detail/control_impl.h"
 #include "platform/detail/form_widgets.h"
 #include "platform/library_error.h"
 #include "platform/detail/menu_impl.h"
@@ -72,9 +73,14 @@ public:
             return false;
         auto* w = qobject_cast<QWidget*>(target);
         Form::Impl& f = theMainForm->impl();
-        if (!w || w->window() != f.window || !f.menu)
+        if (!w || w->window() != f.window)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && detail::clickDefaultButton(f.window))
+            return true;
+        if (!f.menu)
+            return false;
         const QKeyCombination pressed(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key()));
         MenuItem* item = f.menu->impl().findShortcut(pressed);
         if (!item)

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 #include <QSlider>
 
 namespace platform {
@@ -34,6 +35,37 @@ Button::Button(Parent parent, std::string caption) : Control(parent, new RoutedB
     b->setFocusPolicy(Qt::NoFocus);
     QObject::connect(b, &QPushButton::clicked, [d = impl_.get()] { d->fireClick(); });
 }
+namespace {
+constexpr char kDefaultButtonProperty[] = "platformDefaultButton";
+} // namespace
+
+void Button::setDefault(bool d)
+{
+    if (d == impl_->defaultButton)
+        return;
+    impl_->defaultButton = d;
+    auto* b = static_cast<QPushButton*>(widget());
+    b->setDefault(d);   // the look of a default button
+    b->setProperty(kDefaultButtonProperty, d ? QVariant::fromValue(static_cast<void*>(impl_.get())) : QVariant());
+}
+bool Button::isDefault() const { return impl_->defaultButton; }
+
+namespace detail {
+
+bool clickDefaultButton(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        const QVariant d = b->property(kDefaultButtonProperty);
+        if (!d.isValid() || !b->isVisible() || !b->isEnabled())
+            continue;
+        static_cast<Control::Impl*>(d.value<void*>())->fireClick();
+        return true;
+    }
+    return false;
+}
+
+} // namespace detail
+
 const std::string& Button::caption() const { return impl_->text; }
 void Button::setCaption(const std::string& c)
 {

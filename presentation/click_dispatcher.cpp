@@ -198,6 +198,11 @@ void nextHandClick()
         for (int s = 0; s < 10; ++s)
             if (game.opponentInUse[s]) game.seatEmpty[s] = 0;
         game.setupSeats();
+        // The table seated again is as large as the players now at it.
+        int seated = 0;
+        for (int s = 0; s < 10; ++s)
+            if (!game.seatEmpty[s]) ++seated;
+        game.tableSize = seated;
     }
     game.resetHand();
     if (tournamentMode) applyTournamentBlindLevel();

@@ -187,12 +187,75 @@ std::vector<std::string_view> splitTokens(std::string_view text, std::size_t lim
     return tokens;
 }
 
+std::string cardText(const Card& c)
+{
+    static constexpr char kRanks[] = "23456789TJQKA", kSuits[] = "scdh";
+    return std::string(1, kRanks[c.rank]) + kSuits[c.suit];
+}
+
+// Where a card stands, for the message: the group and its entry number.
+struct CardPlace {
+    Card card;
+    const char* group;
+    int entry;  // 1-based, as the reader's messages count
+};
+
+// Every card in play is dealt once: the human's and every seated computer's
+// hole cards and the board hold no card twice. A character seated on the
+// options page has no cards of this hand yet, so while the page is open the
+// computers are only held against the human and the board.
+std::string checkCards(const Game& g, const FileGlobals& w)
+{
+    const int holeCount = w.gameKind == 2 ? 4 : 2;
+    constexpr int kHoleCardsAt = 1, kHumanCardsAt = kHoleCardsAt + 72, kBoardAt = kHumanCardsAt + 8;
+    std::vector<CardPlace> shared, computers;
+    for (int k = 0; k < holeCount; ++k)
+        shared.push_back({g.humanHoleCards[k], "the human's hole cards", kHumanCardsAt + 2 * k});
+    for (int k = 0; k < 5; ++k) shared.push_back({g.board[k], "the board", kBoardAt + 2 * k});
+    for (int s = 0; s < 9; ++s)
+        if (!g.seatEmpty[s])
+            for (int k = 0; k < holeCount; ++k)
+                computers.push_back({g.holeCards[s][k], "the computer seats' hole cards", kHoleCardsAt + 8 * s + 2 * k});
+
+    const bool joinsPending = w.screenMode == 5;
+    const CardPlace* seen[52] = {};
+    bool fromComputer[52] = {};
+    auto place = [&](const CardPlace& p, bool computer) -> std::string {
+        if (p.card.suit < 0) return {};
+        const int code = cardCode(p.card);
+        const CardPlace* first = seen[code];
+        if (first && !(joinsPending && computer && fromComputer[code]))
+            return "entry " + std::to_string(p.entry) + " of " + std::to_string(kTokenCount) + " (" + p.group +
+                   ") deals " + cardText(p.card) + " a second time: entry " + std::to_string(first->entry) + " (" +
+                   first->group + ") holds it already";
+        if (!first) {
+            seen[code] = &p;
+            fromComputer[code] = computer;
+        }
+        return {};
+    };
+    // In the file's order, so the entry named is the later of the two.
+    for (const CardPlace& p : computers)
+        if (std::string twice = place(p, true); !twice.empty()) return twice;
+    for (const CardPlace& p : shared)
+        if (std::string twice = place(p, false); !twice.empty()) return twice;
+    return {};
+}
+
 // Rules between fields, checked once every field is in range.
-std::string checkRules(const Game& g)
+std::string checkRules(const Game& g, const FileGlobals& w)
 {
     if (g.countBetsMode == 1 && !kRaiseCapCount(g.raiseCap))
         return "the raise cap is " + std::to_string(g.raiseCap) + ", but with counted bets it must be one of 2, 3, 4, 999";
-    return {};
+    // Players leave a table (a computer without a big blind), but no more
+    // than its size ever sit at it.
+    int seated = 0;
+    for (int s = 0; s < 10; ++s)
+        if (!g.seatEmpty[s]) ++seated;
+    if (seated > g.tableSize)
+        return "the table size is " + std::to_string(g.tableSize) + ", but " + std::to_string(seated) +
+               " seats hold players";
+    return checkCards(g, w);
 }
 
 // A game saved while no seat was still to act shows no bets or raises of
@@ -232,7 +295,7 @@ std::string read(std::string_view text, Game& g, FileGlobals& w)
     Reader reader(tokens);
     visitGameFile(reader, *parsed, parsedGlobals);
     if (!reader.error().empty()) return reader.error();
-    if (std::string broken = checkRules(*parsed); !broken.empty()) return broken;
+    if (std::string broken = checkRules(*parsed, parsedGlobals); !broken.empty()) return broken;
     clearFinishedRound(*parsed);
 
     g = *parsed;

@@ -5,9 +5,34 @@
 
 #include "platform/dialogs.h"
 
+namespace {
+
+bool plainCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+// The first `characters` characters of a UTF-8 text, each one that cannot
+// stand in a plain file name (a blank, a dot, a slash, a letter outside
+// ASCII) as '_'.
+std::string plainCharacters(std::string_view text, int characters)
+{
+    std::string out;
+    std::size_t i = 0;
+    for (int count = 0; i < text.size() && count < characters; ++count) {
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        out += next == i + 1 && plainCharacter(text[i]) ? text[i] : '_';
+        i = next;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string autosaveFileName(const char* name)
 {
-    return "h" + std::string(name, strnlen(name, 7)) + ".lft";
+    return "h" + plainCharacters(std::string_view(name, strnlen(name, 26)), 7) + ".lft";
 }
 
 bool isGuestName(const char* name)
@@ -15,15 +40,12 @@ bool isGuestName(const char* name)
     return name[0] == 'G' && (name[1] == 'u' || name[1] == 'U') && (name[2] == 'e' || name[2] == 'E');
 }
 
-std::string userSaveFileName(const std::string& boxText) { return boxText.substr(0, 8) + ".mmr"; }
+std::string userSaveFileName(const std::string& boxText) { return plainCharacters(boxText, 8) + ".mmr"; }
 
 bool isPlainFileStem(std::string_view stem)
 {
-    for (const char c : stem) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-';
-        if (!plain) return false;
-    }
+    for (const char c : stem)
+        if (!plainCharacter(c)) return false;
     return true;
 }
 

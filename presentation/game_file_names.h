@@ -6,7 +6,10 @@
 // Names of the game files, all opened by bare name in the current folder.
 
 // The player's autosave file: "h" + the first seven characters of the name +
-// ".lft".
+// ".lft". In both names every character that cannot stand in a plain file
+// name (a blank, an apostrophe, a dot, a slash, a letter outside ASCII) is
+// written as '_', so any name can be saved and none reaches outside the
+// current folder.
 std::string autosaveFileName(const char* name);
 
 // A guest (first letters "G", then "u"/"U", then "e"/"E") is never autosaved

@@ -1,5 +1,6 @@
 // The Game menu's Save and Restore commands and their two small file-name
 // panels. Neither command is available in a tournament.
+#include <initializer_list>
 #include <string>
 
 #include "engine/game.h"
@@ -8,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "presentation/game_file_names.h"
+#include "presentation/line_up.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
 
@@ -32,6 +34,7 @@ void layOut(const PanelParts& p)
     // on the felt.
     p.panel.setColour(platform::colours::buttonFace);
     p.panel.setBevels(platform::BevelCut::Raised, platform::BevelCut::None, true);
+    p.panel.setBorderWidth(8);
     p.panel.hide();
 
     platform::Font text = platform::Font::pixels("Times New Roman", 12);
@@ -66,6 +69,25 @@ void openPanel(TForm1& form, platform::Panel& panel, const char* refusal)
         panel.setTop((form.height() - panel.height()) / 2);
     }
     panel.show();
+}
+
+// The controls of the screen the restored game was saved on: the options
+// page without the table's sliders and buttons, a help page, or the table
+// with them.
+void showRestoredScreen(TForm1& form)
+{
+    if (screenMode == 5) {
+        form.Setup1Click();
+        return;
+    }
+    if (screenMode >= 1 && screenMode <= 4) {
+        form.lst_hlp(screenMode);
+        return;
+    }
+    form.Panel1.hide();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &form.TrackBar2, &form.Stak1, &form.Stak2, &form.Stak3, &form.Stak4})
+        c->show();
 }
 
 }  // namespace
@@ -105,14 +127,17 @@ void TForm1::Button5Click()
 {
     const std::string name = userSaveFileName(Edit4.text());
     Panel6.hide();
-    // A name with no file behind it closes the panel without a word.
-    if (!refusedFileName(name) && platform::fileExists(name) && game.restoreGame(name.c_str())) {
+    // A name with no file behind it is told ("File don't exist"), so a
+    // mistyped name does not pass for a restore.
+    if (game.restoreGame(name.c_str())) {
         // Seats 0..6 sit down with the default line-up whatever the file
         // held for them; seats 7 and 8 keep the file's profiles.
         for (int s = 0; s < 7; ++s) {
             const ProfileEntry& p = defaultLineupTable[s];
             game.seatProfiles[s].assign(p.bluff, p.aggression, p.looseness, p.name);
         }
+        matchSelectionToSeats(game);
+        showRestoredScreen(*this);
     }
     game.repaint();
 }

@@ -53,9 +53,20 @@ bool Game::restoreGame(const char* fileName)
     const std::string name = fileName;
     if (refusedFileName(name)) return false;
     // Opened for reading and writing, as a file the game may save over.
+    errno = 0;
     std::FILE* f = platform::openFile(name, "r+");
     if (!f) {
-        platform::messageBox("File don't exist", "Not found");
+        const int error = errno;
+        if (!platform::fileExists(name)) {
+            platform::messageBox("File don't exist", "Not found");
+            return false;
+        }
+        // It is there but cannot be opened: say why rather than that it
+        // does not exist.
+        const std::string reason = error != 0 ? std::strerror(error) : "it cannot be opened";
+        platform::messageBox("The game in \"" + name + "\" cannot be restored: the file cannot be opened for "
+                             "reading and writing (" + reason + ").",
+                             "Warning");
         return false;
     }
     std::string problem;

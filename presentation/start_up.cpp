@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
@@ -92,6 +93,9 @@ void TForm1::FormActivate()
     game.setDefaults();
     seedRandom();
     screenMode = 0;
+    // Temporary files of saves that a crash cut short.
+    platform::removeUnfinishedSaves(".lft");
+    platform::removeUnfinishedSaves(".mmr");
 
     setWidth(800);
     setHeight(592);

@@ -28,6 +28,8 @@ struct Control::Impl {
     bool autoSize = true, wordWrap = false;
     BevelCut outer = BevelCut::Raised, inner = BevelCut::None;
     bool singleBorder = false;
+    int borderWidth = 0;
+    bool defaultButton = false;
     ShapeKind shapeKind = ShapeKind::Rectangle;
     Colour brush = colours::white, pen = colours::black;
     bool brushClear = false;
@@ -42,6 +44,9 @@ struct Control::Impl {
 };
 
 namespace detail {
+
+// Clicks the shown and enabled default button of the window, if it has one.
+bool clickDefaultButton(QWidget* window);
 
 // Every control keeps its clicks (none reaches the form) and treats every
 // mouse button as the left one.

@@ -2,6 +2,8 @@
 // destroy the previous good file.
 #include "scratch_folder.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 using namespace platform;
@@ -77,4 +79,64 @@ TEST_F(FilesTest, SaveThatCannotReplaceTheTargetFailsAndLeavesNoTrace)
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(".")) { (void)e; ++entries; }
     EXPECT_EQ(entries, 1);
+}
+
+namespace {
+
+std::vector<std::string> folderEntries()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A save that a crash cut short leaves its temporary file; the next save of
+// that name removes it, and only the temporaries of that name.
+TEST_F(FilesTest, NextSaveOfANameRemovesWhatACutShortSaveLeft)
+{
+    writeText("Game.mmr", "good");
+    writeText("Game.mmr.tmp-a1B2c3", "half");
+    writeText("GAME.MMR.tmp-Zz9900", "half");     // the same file, in other letters
+    writeText("Other.mmr.tmp-a1B2c3", "half");    // another file's
+    writeText("Game.mmr.tmp-short", "mine");      // not a temporary's name
+    writeText("Game.mmr.tmp-abcdef.bak", "mine");
+    EXPECT_TRUE(replaceFile("Game.mmr", "new"));
+    EXPECT_EQ(readText("Game.mmr"), "new");
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{"Game.mmr", "Game.mmr.tmp-abcdef.bak", "Game.mmr.tmp-short",
+                                        "Other.mmr.tmp-a1B2c3"}));
+}
+
+// At start every temporary of a game file goes, whatever file it was for;
+// nothing else is touched, not even a folder of such a name.
+TEST_F(FilesTest, UnfinishedSavesOfAnEndingAreRemoved)
+{
+    writeText("hBob.lft", "good");
+    writeText("hBob.lft.tmp-QwErTy", "half");
+    writeText("Mine.MMR.tmp-123456", "half");
+    writeText("notes.txt.tmp-123456", "mine");
+    writeText("hBob.lft.tmp-12345", "mine");
+    std::filesystem::create_directory("dir.mmr.tmp-abcdef");
+    removeUnfinishedSaves(".lft");
+    removeUnfinishedSaves(".mmr");
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{"dir.mmr.tmp-abcdef", "hBob.lft", "hBob.lft.tmp-12345", "notes.txt.tmp-123456"}));
+}
+
+// A save still writing holds its temporary: a cleaner running meanwhile (a
+// second game starting) leaves it, and the save goes through.
+TEST_F(FilesTest, ASaveInProgressKeepsItsTemporary)
+{
+    writeText("Game.mmr", "old");
+    SafeSave out("Game.mmr");
+    ASSERT_TRUE(out.ok());
+    std::fputs("new", out.stream());
+    removeUnfinishedSaves(".mmr");
+    EXPECT_EQ(folderEntries().size(), 2u);
+    EXPECT_TRUE(out.commit());
+    EXPECT_EQ(readText("Game.mmr"), "new");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"Game.mmr"});
 }

@@ -460,6 +460,73 @@ TEST(GameFile, DamagedFileIsRefusedWithItsReasonAndChangesNothing)
     EXPECT_EQ(game_file::read(joined(good), game, w), "");
 }
 
+// A file can hold only what the rules of the game deal and seat: no card
+// dealt twice among the hands in play and the board, and no more players
+// than the table has seats. Cards of an empty seat are out of play; a
+// character seated on the open options page has not been dealt yet.
+TEST(GameFile, GameTheRulesCannotProduceIsRefusedWithTheEntryNamed)
+{
+    midHand(19);
+    const std::vector<std::string> good = tokensOf(fileOfTheGame());
+    using Tokens = std::vector<std::string>;
+    // Card k of a computer seat, of the human, of the board: the suit's index.
+    auto seatCard = [](int seat, int k) { return at(1, 8 * seat + 2 * k); };
+    auto humanCard = [](int k) { return at(2, 2 * k); };
+    auto boardCard = [](int k) { return at(3, 2 * k); };
+    auto copyCard = [](std::size_t from, std::size_t to) {
+        return [=](Tokens& t) {
+            t[to] = t[from];
+            t[to + 1] = t[from + 1];
+        };
+    };
+    auto both = [](std::function<void(Tokens&)> a, std::function<void(Tokens&)> b) {
+        return [=](Tokens& t) {
+            a(t);
+            b(t);
+        };
+    };
+    auto set = [](std::size_t index, std::string token) { return [=](Tokens& t) { t[index] = token; }; };
+    const std::size_t seatEmpty5 = at(25, 6 * 5 + 2);
+
+    const struct {
+        const char* what;
+        std::function<void(Tokens&)> apply;
+        const char* reason;  // "" when the file is taken
+    } cases[] = {
+        {"the human holds a computer's card", copyCard(seatCard(4, 1), humanCard(0)),
+         "entry 73 of 7064 (the human's hole cards) deals"},
+        {"the board repeats the human's card", copyCard(humanCard(1), boardCard(3)),
+         "entry 87 of 7064 (the board) deals"},
+        {"the board repeats itself", copyCard(boardCard(0), boardCard(4)), "(the board) deals"},
+        {"two computers share a card", copyCard(seatCard(0, 0), seatCard(6, 1)),
+         "entry 51 of 7064 (the computer seats' hole cards) deals"},
+        {"a computer holds a board card", copyCard(boardCard(2), seatCard(8, 0)),
+         "entry 85 of 7064 (the board) deals"},
+        {"ten players at a table of two", set(at(28, 3), "2"), "the table size is 2, but 10 seats hold players"},
+        {"ten players at a table of nine", set(at(28, 3), "9"), "the table size is 9, but 10 seats hold players"},
+        {"an empty seat's old cards", both(set(seatEmpty5, "1"), copyCard(seatCard(0, 0), seatCard(5, 0))), ""},
+        {"fewer players than seats", both(set(seatEmpty5, "1"), set(at(28, 4), "9")), ""},
+        {"the unused hole cards of Hold'em", copyCard(seatCard(0, 0), seatCard(1, 3)), ""},
+        {"a newcomer on the options page", both(set(at(33), "5"), copyCard(seatCard(0, 0), seatCard(6, 1))), ""},
+        {"the options page keeps the human apart", both(set(at(33), "5"), copyCard(seatCard(4, 1), humanCard(0))),
+         "(the human's hole cards) deals"},
+    };
+    for (const auto& c : cases) {
+        Tokens t = good;
+        c.apply(t);
+        const Snapshot before = Snapshot::of(game, game_file::liveGlobals());
+        FileGlobals w = game_file::liveGlobals();
+        const std::string reason = game_file::read(joined(t), game, w);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(reason, "") << c.what;
+            ASSERT_EQ(game_file::read(joined(good), game, w), "");
+            continue;
+        }
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+        EXPECT_TRUE(before.same(game, w)) << c.what;
+    }
+}
+
 TEST(GameFile, WhiteSpaceOfAnyKindSeparatesTokens)
 {
     midHand(17);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <random>
 #include <cstdio>
 #include <filesystem>
@@ -200,47 +201,73 @@ TEST(GameFileWindow, ElevenCharacterNameSavesAndRestoresUnderItsFirstEight)
     EXPECT_TRUE(messages("Warning").empty());
 }
 
-TEST(GameFileWindow, NamesReachingOutOfTheFolderAreRefusedAndNothingIsWrittenOrRead)
+// A name that would lead out of the folder, or holds what no plain file
+// name may, saves and restores under a plain name in the folder.
+TEST(GameFileWindow, NamesLeadingOutOfTheFolderSaveAndRestoreInsideIt)
 {
     WindowSession s(25);
     toTheHumansTurn(s);
-    const std::string valid = gameAsFile();
-    const struct { const char* box; const char* reached; } cases[] = {
-        {"../x", "../x.mmr"}, {"/tmp/qp1", "/tmp/qp1.mmr"}, {"sub/game", "sub/game.mmr"},
-        {"a b", "a b.mmr"},   {"x.y", "x.y.mmr"},           {"..", "...mmr"},
+    const struct { const char* box; const char* file; const char* reached; } cases[] = {
+        {"../x", "___x.mmr", "../x.mmr"},         {"/tmp/qp1", "_tmp_qp1.mmr", "/tmp/qp1.mmr"},
+        {"sub/game", "sub_game.mmr", "sub/game.mmr"}, {"a b", "a_b.mmr", "a b.mmr"},
+        {"x.y", "x_y.mmr", "x.y.mmr"},             {"..", "__.mmr", "...mmr"},
     };
     for (const auto& c : cases) {
-        ScopedFiles reached({c.reached});
+        ScopedFiles written({c.file, c.reached});
         platform::hooks().clearLog();
+        const std::string saved = gameAsFile();
         saveThroughThePanel(s, c.box);
         EXPECT_FALSE(exists(c.reached)) << c.box;
-        ASSERT_EQ(messages("Warning").size(), 1u) << c.box;
-        EXPECT_NE(messages("Warning")[0].find("may hold only letters, digits, '_' and '-'"), std::string::npos);
+        ASSERT_TRUE(exists(c.file)) << c.box;
+        EXPECT_EQ(fileText(c.file), saved) << c.box;
+        EXPECT_TRUE(platform::hooks().entries(platform::LogKind::MessageBox).empty()) << c.box;
 
-        // A file standing where the name leads is not read either.
-        if (c.box != std::string("sub/game")) writeFile(c.reached, valid);
         fold(s);
         s.clickTable(kNextHandX, kNextHandRow);
-        const std::string running = gameAsFile();
-        platform::hooks().clearLog();
+        ASSERT_NE(gameAsFile(), saved);
         restoreThroughThePanel(s, c.box);
-        EXPECT_EQ(gameAsFile(), running) << c.box;
-        EXPECT_EQ(messages("Warning").size(), 1u) << c.box;
+        EXPECT_TRUE(platform::hooks().entries(platform::LogKind::MessageBox).empty()) << c.box;
+        EXPECT_EQ(tokensOf(gameAsFile())[6314], tokensOf(saved)[6314]) << c.box << ": the hand state saved";
         waitForHumansTurn(s);
     }
 }
 
-TEST(GameFileWindow, RestoreOfANameWithoutAFileClosesThePanelSilently)
+// A mistyped name is told as the game tells a missing file; a file that is
+// there but cannot be opened says what is wrong. The game goes on as it was.
+TEST(GameFileWindow, RestoreOfANameThatCannotBeReadSaysWhy)
 {
-    ScopedFiles files({"Nofile12.mmr"});
+    namespace fs = std::filesystem;
+    ScopedFiles files({"Nofile12.mmr", "Locked1.mmr"});
+    struct Cleanup {
+        ~Cleanup() { fs::remove_all("Folder1.mmr"); }
+    } cleanup;
     WindowSession s(26);
     toTheHumansTurn(s);
     const std::string running = gameAsFile();
-    platform::hooks().clearLog();
-    restoreThroughThePanel(s, "Nofile12");
-    EXPECT_FALSE(s.form().Panel6.visible());
-    EXPECT_TRUE(platform::hooks().entries(platform::LogKind::MessageBox).empty());
-    EXPECT_EQ(gameAsFile(), running);
+    fs::create_directory("Folder1.mmr");
+    writeFile("Locked1.mmr", running);
+    fs::permissions("Locked1.mmr", fs::perms::none);
+    const bool unreadableIsUnreadable = !std::ifstream("Locked1.mmr").good();  // not so for root
+
+    const struct { const char* box; const char* caption; const char* text; } cases[] = {
+        {"Nofile12", "Not found", "File don't exist"},
+        {"Folder1", "Warning", "\"Folder1.mmr\" cannot be restored: the file cannot be opened for reading and "
+                               "writing (Is a directory)."},
+        {"Locked1", "Warning", "\"Locked1.mmr\" cannot be restored: the file cannot be opened for reading and "
+                               "writing (Permission denied)."},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.box) == "Locked1" && !unreadableIsUnreadable) continue;
+        platform::hooks().clearLog();
+        restoreThroughThePanel(s, c.box);
+        EXPECT_FALSE(s.form().Panel6.visible()) << c.box;
+        const std::vector<std::string> told = messages(c.caption);
+        ASSERT_EQ(told.size(), 1u) << c.box;
+        EXPECT_NE(told[0].find(c.text), std::string::npos) << told[0];
+        EXPECT_EQ(platform::hooks().entries(platform::LogKind::MessageBox).size(), 1u) << c.box;
+        EXPECT_EQ(gameAsFile(), running) << c.box;
+    }
+    fs::permissions("Locked1.mmr", fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(GameFileWindow, DamagedFileFromThePanelLeavesTheRunningGame)
@@ -365,6 +392,176 @@ TEST(GameFileWindow, AutosaveAtQuitIsOfferedAndGoesOnAtTheNextStart)
     EXPECT_EQ(chipsInPlay(), chips);
 }
 
+namespace {
+
+// Who sits where, with what: the seats as a file holds them.
+struct Seating {
+    std::vector<int> empty, stacks;
+    std::vector<std::string> names;
+    int tableSize;
+    bool operator==(const Seating&) const = default;
+};
+
+Seating seating()
+{
+    Seating t{{game.seatEmpty, game.seatEmpty + 10}, {game.stack, game.stack + 10}, {}, game.tableSize};
+    // The file holds no trailing blank: "Nobody " comes back as "Nobody".
+    for (const SeatProfile& p : game.seatProfiles) {
+        std::string name = p.name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        t.names.push_back(name);
+    }
+    return t;
+}
+
+std::string describe(const Seating& t)
+{
+    std::string d = "table " + std::to_string(t.tableSize) + ":";
+    for (int s = 0; s < 10; ++s)
+        d += " " + (s < 9 ? t.names[s] : std::string("human")) + (t.empty[s] ? "(empty)" : "") + "=" +
+             std::to_string(t.stacks[s]);
+    return d;
+}
+
+// The selection tells exactly the characters seated at the computer seats.
+void expectSelectionMatchesSeats()
+{
+    int seated = 0;
+    for (int seat = 0; seat < 9; ++seat)
+        if (!game.seatEmpty[seat]) ++seated;
+    EXPECT_EQ(seated, game.tableSize - 1);
+    for (int k = 0; k < 12; ++k) {
+        bool sits = false;
+        for (int seat = 0; seat < 9; ++seat)
+            if (!game.seatEmpty[seat] && std::string(game.seatProfiles[seat].name) == characterTable[k].name)
+                sits = true;
+        EXPECT_EQ(game.opponentInUse[k] != 0, sits) << characterTable[k].name;
+    }
+}
+
+void clickOptions(WindowSession& s, int x, int row) { s.click(x + layoutOffsetX, row - 10 + layoutOffsetY); }
+void clickCharacter(WindowSession& s, int k) { clickOptions(s, 368 + 125 * (k % 4), 128 + 120 * (k / 4)); }
+
+}  // namespace
+
+// A game saved with a line-up of its own comes back with exactly its seats,
+// players and chips, whatever table size is chosen at the next start; the
+// options screen then opens on that line-up and its OK keeps the hand.
+TEST(GameFileWindow, RestoredAutosaveKeepsItsLineUpAndChips)
+{
+    ScopedFiles files({"hLineup.lft"});
+    // Table sizes by the start screen's selector: 6, 9 and 10 seats.
+    const struct { int players; int selectorX; } starts[] = {{6, 250}, {9, 500}, {10, 600}};
+    Seating saved;
+    {
+        WindowSession s(51);
+        s.click(250, 40);  // six seats
+        s.form().Edit1.setText("Lineup");
+        s.play();
+        ASSERT_EQ(game.tableSize, 6);
+        s.key("F7");
+        clickCharacter(s, 1);  // Darren leaves,
+        clickCharacter(s, 5);  // Rod takes his seat
+        clickOptions(s, 690, 500);
+        ASSERT_EQ(screenMode, 0);
+        waitForHumansTurn(s);
+        ASSERT_TRUE(humanMustAct());
+        fold(s);  // chips move: the stacks differ from the initial cash
+        s.clickTable(kNextHandX, kNextHandRow);
+        waitForHumansTurn(s);
+        saved = seating();
+        s.form().close();
+    }
+    const std::string file = fileText("hLineup.lft");
+    ASSERT_FALSE(file.empty());
+    for (const auto& start : starts) {
+        writeFile("hLineup.lft", file);
+        WindowSession s(52);
+        s.click(start.selectorX, 40);
+        ASSERT_EQ(playersAtTable, start.players);
+        s.form().Edit1.setText("Lineup");
+        platform::hooks().scriptAnswer(platform::Answer::Ok);
+        s.play();
+        ASSERT_EQ(messages("Offer").size(), 1u);
+        EXPECT_EQ(seating(), saved) << start.players << " chosen: " << describe(seating()) << " saved "
+                                    << describe(saved);
+        expectSelectionMatchesSeats();
+
+        const int cards[2] = {game.humanCard(0), game.humanCard(1)};
+        s.key("F7");
+        ASSERT_EQ(screenMode, 5);
+        clickOptions(s, 41, 108);  // a big blind
+        clickOptions(s, 690, 500);
+        EXPECT_EQ(screenMode, 0) << start.players;
+        EXPECT_EQ(game.humanCard(0), cards[0]) << start.players;
+        EXPECT_EQ(game.humanCard(1), cards[1]) << start.players;
+        EXPECT_EQ(seating(), saved) << start.players << ": " << describe(seating());
+    }
+}
+
+// A game saved with the options page open comes back on that page, without
+// the table's sliders and buttons over it, and its OK goes back to the
+// saved hand; a game saved at the table comes back there with its controls,
+// whatever screen was open when it was restored.
+TEST(GameFileWindow, RestoreShowsTheScreenTheGameWasSavedOn)
+{
+    ScopedFiles files({"Options1.mmr", "Table1.mmr"});
+    WindowSession s(53);
+    toTheHumansTurn(s);
+    TForm1& f = s.form();
+    saveThroughThePanel(s, "Table1");
+    const int cards[2] = {game.humanCard(0), game.humanCard(1)};
+    s.key("F7");
+    ASSERT_EQ(screenMode, 5);
+    saveThroughThePanel(s, "Options1");
+    clickOptions(s, 690, 500);  // OK: back to the hand
+    ASSERT_EQ(screenMode, 0);
+    ASSERT_TRUE(f.TrackBar2.visible());
+
+    platform::hooks().clearLog();
+    restoreThroughThePanel(s, "Options1");
+    EXPECT_EQ(screenMode, 5);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &f.TrackBar1, &f.TrackBar2, &f.Stak1, &f.Stak2, &f.Stak3, &f.Stak4})
+        EXPECT_FALSE(c->visible());
+    int okButtons = 0;
+    for (const platform::LogEntry& e : platform::hooks().entries(platform::LogKind::Draw))
+        if (e.name == "knp12.bmp") ++okButtons;
+    EXPECT_GE(okButtons, 1) << "the options page is drawn";
+    clickOptions(s, 690, 500);
+    EXPECT_EQ(screenMode, 0);
+    EXPECT_TRUE(f.TrackBar2.visible());
+    EXPECT_TRUE(f.Stak1.visible());
+    EXPECT_EQ(game.humanCard(0), cards[0]);
+    EXPECT_EQ(game.humanCard(1), cards[1]);
+
+    // From the options page, and from a help page, back to the table.
+    for (const char* open : {"F7", "F1"}) {
+        s.key(open);
+        ASSERT_NE(screenMode, 0) << open;
+        restoreThroughThePanel(s, "Table1");
+        EXPECT_EQ(screenMode, 0) << open;
+        EXPECT_FALSE(f.Panel1.visible()) << open;
+        EXPECT_TRUE(f.TrackBar2.visible()) << open;
+        EXPECT_TRUE(f.Stak4.visible()) << open;
+        EXPECT_TRUE(humanMustAct()) << open;
+    }
+}
+
+// The temporary file of a save that a crash cut short is gone at the next
+// start; the game file beside it stays as it was.
+TEST(GameFileWindow, NextStartRemovesWhatACutShortSaveLeft)
+{
+    ScopedFiles files({"hCrashed.lft", "hCrashed.lft.tmp-Ab12Cd", "Crashed1.mmr.tmp-x9Y8z7"});
+    writeFile("hCrashed.lft", "the previous good game");
+    writeFile("hCrashed.lft.tmp-Ab12Cd", "half a game");
+    writeFile("Crashed1.mmr.tmp-x9Y8z7", "half a game");
+    WindowSession s(54);
+    EXPECT_FALSE(exists("hCrashed.lft.tmp-Ab12Cd"));
+    EXPECT_FALSE(exists("Crashed1.mmr.tmp-x9Y8z7"));
+    EXPECT_EQ(fileText("hCrashed.lft"), "the previous good game");
+}
+
 TEST(GameFileWindow, DamagedAutosaveIsReportedAndAFreshGameStarts)
 {
     const std::string valid = validFile(31);
@@ -412,26 +609,34 @@ TEST(GameFileWindow, GuestsNeverSave)
     }
 }
 
-TEST(GameFileWindow, NameThatMakesNoPlainFileNameIsToldAtQuitAndNeverOffered)
+// A name with a blank, an apostrophe or a letter outside ASCII is
+// autosaved at quit, without a warning, and offered at the next start.
+TEST(GameFileWindow, AnyNameIsAutosavedAndOfferedAtTheNextStart)
 {
-    // Every new hand writes the name as "Bo b".
-    ScopedFiles files({"hBo B.lft", "hBo b.lft"});
-    {
-        WindowSession s(34);
-        s.form().Edit1.setText("Bo B");
+    const struct { const char* name; const char* file; } cases[] = {
+        {"Ann Lee", "hAnn_Lee.lft"}, {"O'Neil", "hO_Neil.lft"}, {"J\xC3\xB6rg", "hJ_rg.lft"}};
+    for (const auto& c : cases) {
+        ScopedFiles files({c.file, "hAnn_lee.lft", "hO_neil.lft"});
+        int cards[2] = {};
+        {
+            WindowSession s(34);
+            s.form().Edit1.setText(c.name);
+            toTheHumansTurn(s);
+            cards[0] = game.humanCard(0);
+            cards[1] = game.humanCard(1);
+            s.form().close();
+            EXPECT_TRUE(messages("Warning").empty()) << c.name;
+        }
+        // The name as a new hand spells it differs only in case.
+        EXPECT_TRUE(platform::fileExists(c.file)) << c.name;
+        WindowSession s(36);
+        s.form().Edit1.setText(c.name);
+        platform::hooks().scriptAnswer(platform::Answer::Ok);
         s.play();
-        s.form().close();
-        EXPECT_FALSE(exists("hBo b.lft"));
-        const std::vector<std::string> warnings = messages("Warning");
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find("\"hBo b.lft\" cannot be used as a game file"), std::string::npos) << warnings[0];
+        EXPECT_EQ(messages("Offer").size(), 1u) << c.name;
+        EXPECT_EQ(game.humanCard(0), cards[0]) << c.name;
+        EXPECT_EQ(game.humanCard(1), cards[1]) << c.name;
     }
-    writeFile("hBo B.lft", validFile(35));
-    WindowSession s(36);
-    s.form().Edit1.setText("Bo B");
-    s.play();
-    EXPECT_TRUE(messages("Offer").empty());
-    EXPECT_LT(game.handState, 5);
 }
 
 TEST(GameFileWindow, TypingAtTheTableLeavesTheNameAndSoTheAutosave)
