@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/hand_end.h"
 #include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
@@ -78,9 +79,9 @@ void actionClick(TableClick c)
     if (raiseMode(game.handState) && panelStructure()) game.raisePanelClick(game.handState, c.x, c.row + 10);
 
     if (street == 3) {
-        if (entryState == kPreflopClicked) game.handState = kHandOver;
+        if (entryState == kPreflopClicked) endRiverForHuman(game);
         else if ((entryState == kStreetOpen || entryState == kStreetClicked) && humanDoneWithStreet())
-            game.handState = kHandOver;
+            endRiverForHuman(game);
     }
     redrawOwedBar(false);
     betControlsLocked = 0;
@@ -99,7 +100,7 @@ void raiseModeClick(TableClick c)
     } else {
         game.raisePanelClick(game.handState, c.x, c.row + 10);
     }
-    if (street == 3 && humanDoneWithStreet()) game.handState = kHandOver;
+    if (street == 3 && humanDoneWithStreet()) endRiverForHuman(game);
     redrawOwedBar(true);
     betControlsLocked = 0;
     if (game.handState < kHandOver) redrawBetPanel();

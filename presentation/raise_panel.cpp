@@ -242,7 +242,9 @@ int Game::raisePanelClick(int state, int x, int p)
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
             }
-            if (pendingRaise < bb) return state;
+            // Refused below the minimum: the panel stays open. A raise the
+            // limit cut below a big blind is a raise all the same.
+            if (handState >= kRaisePanelPreflop) return state;
             ++raisesInStreet[9];
             drawSeatBetChips(s2 + 1, 391, 9);
             pendingRaise = 0;
@@ -282,7 +284,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 moveBetSliderQuietly(betSliderMinimum());
                 return state;
             }
-            if (pendingRaise >= bb) {
+            if (handState < kRaisePanelPreflop) {
                 ++raisesInStreet[9];
                 drawSeatBetChips(s2 + 1, 391, 9);
                 loopSeat = 0;

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/betting_feedback.h"
+#include "engine/table/hand_end.h"
 #include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "presentation/table_screen.h"
@@ -261,4 +262,15 @@ void Game::startStreet()
     drawImage(picture::kBetBar, 151, 326, 0);
     if (handState < kHandOver) handState = handState <= kPreflopClicked ? kPreflopClicked : kStreetClicked;
     drawImage(picture::kCallButton, 250, 200, 0);
+}
+
+void endRiverForHuman(Game& g)
+{
+    if (g.handOver) {
+        g.handState = kHandOver;
+        return;
+    }
+    for (int s = 0; s < 10; ++s)
+        if (g.toAct[s]) return;
+    g.endStreet();
 }

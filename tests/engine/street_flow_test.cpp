@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/hand_end.h"
 #include "support/table_builder.h"
 
 namespace {
@@ -159,4 +160,49 @@ TEST_F(StreetFlow, TurnAndRiverPlayTheStreetSound)
     EXPECT_EQ(street, 2);
     const auto& log = table::feedback();
     EXPECT_EQ(std::count(log.begin(), log.end(), "st2.wav:1"), 1);
+}
+
+// A dealt hand ends only in its settlement: when the human is done with the
+// river, a closed river is settled and paid, one with a seat still to act
+// goes on, and a settled hand shows its end.
+TEST_F(StreetFlow, TheRiverEndsForTheHumanOnlyThroughTheSettlement)
+{
+    struct Case {
+        const char* name;
+        bool settledBefore;
+        int seatToAct;  // -1: nobody
+        bool over;
+    };
+    const Case cases[] = {
+        {"betting closed", false, -1, true},
+        {"seat 5 still to act", false, 5, false},
+        {"already settled", true, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        table::onStreet(3, "2c 7d Ks 9h 3s");
+        table::putsIn(2, 120, 5);
+        table::putsIn(5, 120, 10);
+        table::putsIn(9, 120, 5);
+        game.pot = 360;
+        game.handState = 4;
+        everybodyActed();
+        if (c.seatToAct >= 0) game.toAct[c.seatToAct] = 1;
+        const int chips = table::stackSum();
+        if (c.settledBefore) game.settleHand();
+        const int settledStacks[3] = {game.stack[2], game.stack[5], game.stack[9]};
+        endRiverForHuman(game);
+        EXPECT_EQ(game.handState == 5, c.over);
+        EXPECT_EQ(game.handOver == 1, c.over) << "over means settled";
+        EXPECT_EQ(table::stackSum(), chips);
+        if (c.over) {
+            for (int b : game.bet) EXPECT_EQ(b, 0) << "the pot is paid out";
+            if (c.settledBefore) {
+                EXPECT_EQ(game.stack[2], settledStacks[0]) << "paid once";
+                EXPECT_EQ(game.stack[5], settledStacks[1]);
+                EXPECT_EQ(game.stack[9], settledStacks[2]);
+            }
+        }
+    }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/seat_state.h"
 #include "platform/test_hooks.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/raise_panel.h"
@@ -178,4 +181,67 @@ TEST_F(ClickDispatcher, NextHandWithEverySeatMarkedEmptyStillMovesTheDealer)
     game.firstSeat = 4;
     click(300, 290);
     EXPECT_EQ(game.firstSeat, 9);
+}
+
+namespace {
+
+// Three players with 140 each in, the opponents 30 and 20 short of their
+// stacks; the human waits to act on the given street.
+void shortOpponentsOn(int onStreet)
+{
+    for (int s = 0; s < 9; ++s) vacateSeat(game, s);
+    table::seat(3, 170, 140, -1);
+    table::seat(6, 160, 140, -1);
+    table::seat(9, 2000, 140, -1);
+    for (int s : {3, 6}) game.toAct[s] = 0;
+    game.toAct[9] = 1;
+    for (int& r : game.raisesInStreet) r = 0;
+    for (int& p : game.plannedBetLate) p = 0;
+    for (int& p : game.plannedBetEarly) p = 0;
+    game.structure = 3;
+    game.raiseCap = 999;
+    game.bigBlind = 40;
+    game.playersInHand = 3;
+    game.pot = 420;
+    game.streetStartLevel = 140;
+    game.humanActionCount = 3;
+    game.betMadeInStreet = 0;
+    game.lastActorSeat = 6;
+    street = onStreet;
+    game.handState = 4;
+    game.handOver = 0;
+    game.allInCount = 0;
+    for (int& asked : game.humanAskedInStreet) asked = 0;
+}
+
+}  // namespace
+
+// Fault: a raise of the human that the richest-opponent limit cut below a big
+// blind (it still covers both opponents) was never answered; on the river
+// the hand was then marked over without a settlement, and the next hand
+// found every stack where it stood at the deal. On every street the seats
+// the raise reaches answer it at once, and the hand goes on to its
+// settlement.
+TEST_F(ClickDispatcher, ARaiseCutBelowABigBlindIsAnsweredAndTheHandIsSettled)
+{
+    for (int onStreet : {1, 2, 3}) {
+        SCOPED_TRACE("street " + std::to_string(onStreet));
+        game.startDefaultGame();
+        shortOpponentsOn(onStreet);
+        const int chips = table::stackSum();
+        const int stacks[3] = {game.stack[3], game.stack[6], game.stack[9]};
+
+        click(300, 250);  // opens the raise panel with a chip of 50
+        ASSERT_EQ(game.handState, 11);
+        click(300, 250);  // another 50
+        ASSERT_EQ(pendingRaise, 100);
+        click(280, 345);  // OK: the raise is cut to the richest opponent's 30
+        EXPECT_EQ(game.handOver, 1) << "both opponents are all-in or folded: the hand is settled";
+        EXPECT_EQ(game.handState, 5);
+        EXPECT_EQ(table::stackSum(), chips);
+        const int after[3] = {game.stack[3], game.stack[6], game.stack[9]};
+        EXPECT_FALSE(after[0] == stacks[0] && after[1] == stacks[1] && after[2] == stacks[2])
+            << "the pot was paid out";
+        for (int s : {3, 6}) EXPECT_EQ(game.toAct[s], 0) << "seat " << s << " answered";
+    }
 }
