@@ -417,6 +417,7 @@ void ScriptedHuman::decide()
         if (choice == 2 && game.stack[9] <= game.betLevel(0)) choice = 1;
     }
     const int betBefore = game.bet[9];
+    const bool inBetting = game.outOfBetting[9] == 0;
     if (choice == 0) game.humanActionClick(kFoldClick[layout].x, kFoldClick[layout].row);
     else if (choice == 1) game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
     else raise();
@@ -425,6 +426,9 @@ void ScriptedHuman::decide()
     if (choice == 2 && callsWhenRefused && game.bet[9] == betBefore && game.toAct[9] != 0
         && game.handState < 5)
         game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
+    // Out of the betting without a fold, or marked all-in by a hand that
+    // ended at once: all-in.
+    if (choice != 0 && inBetting && (game.outOfBetting[9] != 0 || game.allInRecord[9].street != 0)) ++allIns_;
 }
 
 void ScriptedHuman::checkOn()

@@ -20,7 +20,8 @@ enum class HumanScript {
     // other one still in play, checks or folds with any other.
     KnowsTheCards,
     // Puts in as much as the game lets him at every decision: the raise
-    // panel's all-in button in Pot Limit and No Limit, a raise in Limit; a
+    // panel's all-in button in Pot Limit and No Limit (the largest raise
+    // allowed, all his chips once they are within it), a raise in Limit; a
     // call where no raise is left.
     PushAllIn,
 };
@@ -112,6 +113,10 @@ public:
     // panel open after each of its chip buttons.
     std::function<void()> step;
 
+    // His decisions other than a fold that took him out of the betting:
+    // all-in.
+    int allInDecisions() const { return allIns_; }
+
 private:
     void decide();
     void raise();
@@ -119,6 +124,7 @@ private:
 
     HumanScript script_;
     std::uint32_t state_;
+    int allIns_ = 0;
 };
 
 class Table {

@@ -173,6 +173,9 @@ bool Tournament::playHand()
     } else {
         const int level = levelAfter(clock_ - stageStart_);
         if (game.bigBlind != kBigBlinds[level]) newHand = "the first hand's big blind is not the first level's; ";
+        // The first hand takes its time too: a stage it ends restarts the
+        // clock at a later second than the set-up started it.
+        passSeconds(1);
     }
     const bool ended = quick || human_.playOut();
     ++hands_;

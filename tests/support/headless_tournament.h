@@ -60,6 +60,8 @@ public:
     int stagesEnded() const { return stages_; }
 
     int handsPlayed() const { return hands_; }
+    // The human's decisions that put him all-in.
+    int humanAllIns() const { return human_.allInDecisions(); }
     // Entrants out without a record: eliminated after the hundredth finisher,
     // or beaten at a shoot-out stage's end.
     int unrecordedExits() const { return beyondHundred_ + stageLosers_; }

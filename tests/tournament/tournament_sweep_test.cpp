@@ -55,7 +55,7 @@ constexpr SweepCase kCases[] = {
     {headless::HumanScript::KnowsTheCards, 9, 800, 300},
 };
 
-// Plays the tournament as long as it can go on; false when a rule broke.
+// Plays the tournament as long as it can go on, stopping at a broken rule.
 void playThrough(headless::TournamentConfig config, std::uint32_t seed)
 {
     headless::Tournament t(config, seed);
@@ -133,7 +133,8 @@ TEST_P(TournamentSweepLong, ManySeedsKeepTheTournamentsRules)
     constexpr int kClocks[] = {20, 40, 80, 150, 250, 400};
     const int kind = GetParam();
     int tournaments = 0, hands = 0, won = 0, lost = 0, unfinished = 0, stages = 0, topLevelInStage = 0, broken = 0;
-    std::map<std::string, int> firstBroken;
+    int allIns[5] = {};
+    std::map<std::string, std::uint32_t> firstBroken;
     for (int n = 0; n < runs; ++n) {
         for (int script = 0; script < 5; ++script) {
             headless::TournamentConfig config;
@@ -157,12 +158,13 @@ TEST_P(TournamentSweepLong, ManySeedsKeepTheTournamentsRules)
                     ++broken;
                     const std::string what = t.violations();
                     if (firstBroken.size() < 20 && !firstBroken.count(what))
-                        firstBroken[what] = static_cast<int>(seed);
+                        firstBroken[what] = seed;
                 }
             }
             const headless::Outcome end = t.playToEnd(kMaxHands);
             if (!t.violations().empty()) ++broken;
             ++tournaments;
+            allIns[script] += t.humanAllIns();
             hands += t.handsPlayed();
             stages += t.stagesEnded();
             if (end == headless::Outcome::Won) ++won;
@@ -174,7 +176,9 @@ TEST_P(TournamentSweepLong, ManySeedsKeepTheTournamentsRules)
                 "%d stages at the top level, %d broken rules\n",
                 tournamentKindTable[kind].menuCaption, tournaments, hands, won, lost, unfinished, stages, topLevelInStage,
                 broken);
-    for (const auto& [what, seed] : firstBroken) std::printf("  seed %d: %s\n", seed, what.c_str());
+    std::printf("  the human all-in by script (fold, call, all-in, random, knows): %d %d %d %d %d\n", allIns[0],
+                allIns[1], allIns[2], allIns[3], allIns[4]);
+    for (const auto& [what, seed] : firstBroken) std::printf("  seed %u: %s\n", seed, what.c_str());
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(unfinished, 0);
 }
