@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/game.h"
+#include "engine/table/window_controls.h"
 
 Game game;
 
@@ -76,6 +77,7 @@ void resetEngineGlobals()
     seatSpacing = 185;
     savedHandState = 0;
     tacticPosition = 4;
+    window_controls::forgetKeptLobbyTitle();
     generator().seed(1u);
 }
 

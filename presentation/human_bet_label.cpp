@@ -44,6 +44,8 @@ void rememberHumanBet(const Game& g, const HumanBetBefore& before, int madeAmoun
     made = {true, false, amountTextValue(g.seatAmountText[9]), street, g.action[9], g.bet[9]};
 }
 
+void forgetHumanBet() { made = MadeBet{}; }
+
 int humanLabelAmount(const Game& g)
 {
     // Anything else since (a new street or hand, a call, a blind, a restored

@@ -19,6 +19,8 @@ HumanBetBefore beforeHumanBet(Game& g, bool raise);
 // Called after his bet is carried out, with what it put in over the level.
 void rememberHumanBet(const Game& g, const HumanBetBefore& before, int madeAmount);
 int humanLabelAmount(const Game& g);
+// No bet of his remembered, as at the start of the program.
+void forgetHumanBet();
 
 // An all-in of his whose unmatched part the settlement returned leaves chips
 // behind him: his plate then shows the bet or raise that stands of it (action

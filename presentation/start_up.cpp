@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
+#include "presentation/human_bet_label.h"
 #include "presentation/later_screens.h"
 #include "presentation/raise_panel.h"
 #include "presentation/start_up.h"
@@ -28,6 +29,7 @@ void resetWindowUnit()
 {
     resetWindowState();
     resetRaisePanel();
+    forgetHumanBet();
     resetHeadlessWindowSize();
     resetLobbyTables();
     tournamentStartTime = 0;

@@ -65,6 +65,8 @@ const char* lobbyTitle()
     return title ? title : "";
 }
 
+void forgetKeptLobbyTitle() { keptTitle().clear(); }
+
 void setLobbyTitle(const char* title)
 {
     if (hooks().setLobbyTitle) hooks().setLobbyTitle(title);

@@ -152,3 +152,31 @@ TEST(TournamentSetUp, NewGameStartsTheSameTournamentAfresh)
 }
 
 }  // namespace
+
+// Fault: the lobby title kept while no window holds it outlived the reset of
+// a fresh game, so a table seated in tournament mode before any title was
+// set (as a game read back from a file is) took the Double Stake's doubled
+// chips. A fresh game forgets the title; a Double Stake tournament followed
+// by another kind seats the second with its own chips.
+TEST(TournamentSetUp, ADoubleStakeLeavesNothingToTheNextTournament)
+{
+    constexpr int kDoubleStakeRow = 6;
+    for (int row = 0; row < kTournamentKindCount; ++row) {
+        if (row == kDoubleStakeRow) continue;
+        SCOPED_TRACE(tournamentKindTable[row].menuCaption);
+        startKind(kDoubleStakeRow, 300 + row);
+        ASSERT_EQ(game.stack[9], 8000);
+        startKind(row, 400 + row);
+        EXPECT_EQ(game.stack[9], kSetUps[row].chips);
+        EXPECT_EQ(game.tournamentChips[0], kSetUps[row].chips);
+    }
+
+    startKind(kDoubleStakeRow, 500);
+    headless::startQuietGame();
+    EXPECT_STREQ(window_controls::lobbyTitle(), "");
+    tournamentMode = 1;
+    game.initialStake = 4000;
+    game.setupSeats();
+    EXPECT_EQ(game.stack[9], 4000);
+    tournamentMode = 0;
+}

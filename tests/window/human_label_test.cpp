@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
+#include "presentation/human_bet_label.h"
 #include "presentation/raise_panel.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_log.h"
 #include "support/table_builder.h"
 #include "window_session.h"
@@ -121,4 +124,27 @@ TEST(HumanLabel, AllInCutBackShowsTheRaiseThatStands)
         EXPECT_EQ(repainted.cell, 1) << seed;
         EXPECT_EQ(repainted.amount, stands - level) << seed;
     }
+}
+
+// Fault: the human's remembered bet outlived the reset of a fresh game, so a
+// new game whose human stood at the same street, action and chips showed the
+// old game's amount on his plate instead of his own amount text.
+TEST(HumanBetLabel, AFreshGameForgetsTheRememberedBet)
+{
+    freshGame();
+    street = 1;
+    game.stack[9] = 4000;
+    game.bet[9] = 100;
+    game.action[9] = 10;
+    std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", 60);
+    rememberHumanBet(game, HumanBetBefore{40, 40, 4000, false}, 60);
+    ASSERT_EQ(humanLabelAmount(game), 60);
+
+    freshGame();
+    street = 1;
+    game.stack[9] = 4000;
+    game.bet[9] = 100;
+    game.action[9] = 10;
+    std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", 80);
+    EXPECT_EQ(humanLabelAmount(game), 80) << "his own amount text, not the old game's bet";
 }
