@@ -51,6 +51,7 @@ void TForm1::setUpAboutPanel()
     Comments.setBounds(8, 104, 289, 48);
 
     OKButton.setBounds(126, 192, 65, 33);
+    OKButton.setDefault(true);  // Enter closes the panel
     OKButton.OnClick = [this] { OKButtonClick(); };
 }
 

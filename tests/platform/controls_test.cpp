@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/library_error.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <string>
@@ -316,4 +317,65 @@ TEST_F(ControlsTest, ErrorsInControlAndMenuHandlersEndThereAndShowTheirMessage)
     EXPECT_EQ(shown, (std::vector<std::string>{"Cannot open file \"knp11e.bmp\"", "no page", "bad name"}));
     EXPECT_EQ(edit.text(), "x");
     EXPECT_FALSE(insideHandler());
+}
+
+// A default button answers Enter pressed anywhere in its window, also with
+// the typing in an edit box, as long as it is shown and enabled; nothing
+// else answers it.
+TEST_F(ControlsTest, DefaultButtonAnswersEnterWhileItIsShownAndEnabled)
+{
+    Panel panel{*form};
+    panel.setBounds(50, 50, 200, 100);
+    Button ok{panel, "OK"};
+    ok.setBounds(10, 10, 60, 25);
+    Button other{*form, "Other"};
+    other.setBounds(300, 10, 60, 25);
+    Edit edit{*form};
+    edit.setBounds(300, 300, 100, 19);
+    int okClicks = 0, otherClicks = 0;
+    ok.OnClick = [&] { ++okClicks; };
+    other.OnClick = [&] { ++otherClicks; };
+    processEvents();
+
+    simulate::pressKey(*form, "Return");
+    EXPECT_EQ(okClicks, 0) << "not a default button yet";
+    ok.setDefault(true);
+    EXPECT_TRUE(ok.isDefault());
+    const struct { const char* key; std::function<void()> before; int clicks; const char* what; } cases[] = {
+        {"Return", [] {}, 1, "Return"},
+        {"Enter", [] {}, 1, "the keypad's Enter"},
+        {"Shift+Return", [] {}, 0, "with Shift"},
+        {"Return", [&] { simulate::clickAt(*form, 320, 305); }, 1, "with the focus in an edit box"},
+        {"Return", [&] { panel.hide(); }, 0, "its panel hidden"},
+        {"Return", [&] { panel.show(); ok.setEnabled(false); }, 0, "disabled"},
+        {"Return", [&] { ok.setEnabled(true); ok.setDefault(false); }, 0, "no longer the default"},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        processEvents();
+        const int before = okClicks;
+        simulate::pressKey(*form, c.key);
+        EXPECT_EQ(okClicks - before, c.clicks) << c.what;
+    }
+    EXPECT_EQ(otherClicks, 0);
+}
+
+// The border width is the band of the panel's colour between its outer
+// and its inner bevel.
+TEST_F(ControlsTest, PanelBorderWidthPutsTheInnerBevelThatFarIn)
+{
+    Panel panel{*form};
+    panel.setBevels(BevelCut::None, BevelCut::Lowered);
+    panel.setColour(colours::cream);
+    panel.setBounds(100, 100, 80, 60);
+    processEvents();
+    EXPECT_NE(simulate::screenPixel(*form, 101, 101).value(), colours::cream.value()) << "the inner bevel at once";
+    panel.setBorderWidth(8);
+    EXPECT_EQ(panel.borderWidth(), 8);
+    processEvents();
+    for (int in : {1, 5, 8})
+        EXPECT_EQ(simulate::screenPixel(*form, 100 + in, 100 + in).value(), colours::cream.value()) << in;
+    EXPECT_NE(simulate::screenPixel(*form, 109, 109).value(), colours::cream.value()) << "the inner bevel 8 further in";
+    EXPECT_NE(simulate::screenPixel(*form, 169, 149).value(), colours::cream.value()) << "its far corner";
+    EXPECT_EQ(simulate::screenPixel(*form, 172, 152).value(), colours::cream.value()) << "the band beyond it";
 }

@@ -228,3 +228,32 @@ TEST(HelpPages, AboutStandsLeftOfCentreAtTheTableAndCentredOnAPage)
     EXPECT_EQ(f.ProductName.caption(), "Quorvel Texas Holdem Poker");
     EXPECT_EQ(f.Version.caption(), "Version 7.1");
 }
+
+// OK is the About panel's default button: Enter closes the panel, on the
+// start screen with the focus in the name box as at the table, and does
+// nothing else there; with the panel closed Enter does nothing at all.
+TEST(HelpPages, EnterClosesTheAboutPanel)
+{
+    WindowSession s(9);
+    TForm1& f = s.form();
+    f.MenuItem17.click();
+    s.click(600, 340);  // into the name box
+    s.key("Return");
+    EXPECT_FALSE(f.Panel3.visible());
+    EXPECT_EQ(startScreenShown, 1);
+    EXPECT_EQ(f.Edit1.text(), "Guest");
+
+    s.play();
+    const int state = game.handState;
+    const int cards[2] = {game.humanCard(0), game.humanCard(1)};
+    f.About1.click();
+    ASSERT_TRUE(f.Panel3.visible());
+    s.key("Enter");
+    s.idle();
+    EXPECT_FALSE(f.Panel3.visible());
+    s.key("Return");
+    s.idle();
+    EXPECT_EQ(game.handState, state);
+    EXPECT_EQ(game.humanCard(0), cards[0]);
+    EXPECT_EQ(game.humanCard(1), cards[1]);
+}
