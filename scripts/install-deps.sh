@@ -17,5 +17,17 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+
+# Another install or an automatic update may hold the package manager's
+# locks: wait for them (up to ten minutes) instead of failing at once.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+# The package lists' lock is not covered by that wait in every apt, so the
+# update is tried again while it fails, for as long.
+for attempt in $(seq 60); do
+  "${as_root[@]}" apt-get "${wait_for_lock[@]}" update && break
+  [ "$attempt" -eq 60 ] && exit 1
+  echo "apt-get update failed (the package lists may be locked); trying again in 10 seconds" >&2
+  sleep 10
+done
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y --no-install-recommends \
+  "${missing[@]}"
