@@ -121,6 +121,21 @@ struct Snapshot {
     }
 };
 
+// Reads a file's tokens over the running game: why it is refused ("" when
+// it is taken), and whether the game stayed exactly as it was.
+struct ReadOver {
+    std::string reason;
+    bool untouched;
+};
+
+ReadOver readOverTheGame(const std::vector<std::string>& tokens)
+{
+    const Snapshot before = Snapshot::of(game, game_file::liveGlobals());
+    FileGlobals w = game_file::liveGlobals();
+    std::string reason = game_file::read(joined(tokens), game, w);
+    return {reason, before.same(game, w)};
+}
+
 #define EXPECT_SAME_MEMBER(member) \
     EXPECT_EQ(std::memcmp(&restored.member, &saved.member, sizeof saved.member), 0) << #member
 
@@ -443,11 +458,9 @@ TEST(GameFile, DamagedFileIsRefusedWithItsReasonAndChangesNothing)
     for (const auto& c : cases) {
         Tokens t = good;
         c.apply(t);
-        const Snapshot before = Snapshot::of(game, game_file::liveGlobals());
-        FileGlobals w = game_file::liveGlobals();
-        const std::string reason = game_file::read(joined(t), game, w);
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.damage << ": " << reason;
-        EXPECT_TRUE(before.same(game, w)) << c.damage;
+        const ReadOver r = readOverTheGame(t);
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.damage << ": " << r.reason;
+        EXPECT_TRUE(r.untouched) << c.damage;
     }
     // The same file undamaged is taken, and a raise cap that is an amount
     // is taken when the bets are not counted.
@@ -514,16 +527,14 @@ TEST(GameFile, GameTheRulesCannotProduceIsRefusedWithTheEntryNamed)
     for (const auto& c : cases) {
         Tokens t = good;
         c.apply(t);
-        const Snapshot before = Snapshot::of(game, game_file::liveGlobals());
-        FileGlobals w = game_file::liveGlobals();
-        const std::string reason = game_file::read(joined(t), game, w);
+        const ReadOver r = readOverTheGame(t);
         if (*c.reason == '\0') {
-            EXPECT_EQ(reason, "") << c.what;
-            ASSERT_EQ(game_file::read(joined(good), game, w), "");
+            EXPECT_EQ(r.reason, "") << c.what;
+            ASSERT_EQ(readOverTheGame(good).reason, "");
             continue;
         }
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
-        EXPECT_TRUE(before.same(game, w)) << c.what;
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.what << ": " << r.reason;
+        EXPECT_TRUE(r.untouched) << c.what;
     }
 }
 
