@@ -58,6 +58,9 @@ void Bitmap::Data::findRuns()
         }
     }
     rowStart[h] = int(runs.size());
+    opaque = w > 0 && runs.size() == std::size_t(2 * h);
+    for (int y = 0; opaque && y < h; ++y)
+        opaque = runs[2 * y] == 0 && runs[2 * y + 1] == w;
 }
 
 Bitmap Bitmap::load(const std::string& bareName)

@@ -26,6 +26,7 @@ public:
 
     struct Data;
     const Data* data() const { return data_.get(); }
+    const std::shared_ptr<const Data>& sharedData() const { return data_; }
 
 private:
     std::shared_ptr<const Data> data_;

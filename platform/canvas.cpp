@@ -1,4 +1,7 @@
-// The kept image behind the main window and its drawing primitives.
+// The kept image behind the main window and its drawing primitives. The
+// primitives are carried out when the pixels are needed (the window shows
+// them, a test reads them), so that whatever a later opaque copy or fill
+// covers before then is never drawn: pixel for pixel the image is the same.
 #include "platform/canvas.h"
 #include "platform/application.h"
 #include "platform/detail/bitmap_data.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -47,35 +51,6 @@ constexpr std::size_t kTextsKeptPerFace = 4096;
 
 } // namespace
 
-struct Canvas::Impl {
-    QImage image;
-    Font font = Font::points("MS Sans Serif", 8);
-    Colour pen = colours::black;
-    Colour brush = colours::white;
-    Colour background = colours::green;
-    int penX = 0, penY = 0;
-
-    std::vector<std::unique_ptr<TextFace>> faces;
-    TextFace* lastFace = nullptr;
-
-    TextFace& face()
-    {
-        if (lastFace && lastFace->sameFace(font))
-            return *lastFace;
-        for (const auto& f : faces)
-            if (f->sameFace(font))
-                return *(lastFace = f.get());
-        faces.push_back(std::make_unique<TextFace>(font));
-        return *(lastFace = faces.back().get());
-    }
-
-    void plot(int x, int y, QRgb v)
-    {
-        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = v;
-    }
-};
-
 namespace {
 
 QString toQString(const std::string& s)
@@ -104,10 +79,251 @@ LaidOutText& laidOut(TextFace& face, const std::string& text)
 
 } // namespace
 
+namespace {
+
+// A primitive waiting to be carried out.
+struct PendingDrawing {
+    enum Kind { Picture, Copy, Stretch, Line, Fill, Text };
+    explicit PendingDrawing(Kind k) : kind(k) {}
+    Kind kind;
+    QRect box;              // every pixel it may change, within the image
+    bool covers = false;    // it sets every pixel of box, whatever was there
+    std::shared_ptr<const Bitmap::Data> picture;
+    int x = 0, y = 0;       // Picture, Text: position; Copy: source corner; Line: start
+    int x1 = 0, y1 = 0;     // Line: end
+    Rect dest, source;      // Stretch
+    QRgb colour = 0;        // Line, Fill
+    std::string text;
+    Font font;
+};
+
+// Drawings kept before the oldest half is carried out.
+constexpr std::size_t kPendingLimit = 16384;
+// A covering drawing looks this far back for what it hides, unless it is
+// wide; a wide one looks at everything kept.
+constexpr std::size_t kNearDrawings = 128;
+constexpr int kWideArea = 400 * 400;
+
+} // namespace
+
+struct Canvas::Impl {
+    QImage image;
+    Font font = Font::points("MS Sans Serif", 8);
+    Colour pen = colours::black;
+    Colour brush = colours::white;
+    Colour background = colours::green;
+    int penX = 0, penY = 0;
+
+    std::vector<std::unique_ptr<TextFace>> faces;
+    TextFace* lastFace = nullptr;
+
+    std::vector<PendingDrawing> pending;
+    // The boxes of the kept drawings, side by side for the searches;
+    // left is kHidden once a later covering drawing hides the drawing.
+    struct Box { int left, top, right, bottom; };
+    static constexpr int kHidden = std::numeric_limits<int>::max();
+    std::vector<Box> boxes;
+    std::size_t firstLive = 0;   // every drawing before it is hidden
+    // Consecutive covering drawings that together fill one rectangle (a row
+    // of erase tiles), from pending[runStart] on; and the rectangle of the
+    // rows before it that it lengthens downwards.
+    QRect run, stack;
+    std::size_t runStart = 0, stackStart = 0;
+    QRect drawn;            // changed since the window last took it
+
+    TextFace& face(const Font& f)
+    {
+        if (lastFace && lastFace->sameFace(f))
+            return *lastFace;
+        for (const auto& face : faces)
+            if (face->sameFace(f))
+                return *(lastFace = face.get());
+        faces.push_back(std::make_unique<TextFace>(f));
+        return *(lastFace = faces.back().get());
+    }
+
+    QRect bounds() const { return QRect(0, 0, image.width(), image.height()); }
+
+    void plot(int x, int y, QRgb v)
+    {
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = v;
+    }
+
+    // Hides the kept drawings before `end` that lie wholly inside r.
+    void hide(const QRect& r, std::size_t end)
+    {
+        const bool wide = r.width() * r.height() >= kWideArea;
+        std::size_t begin = wide || end < kNearDrawings ? 0 : end - kNearDrawings;
+        begin = std::max(begin, firstLive);
+        const int left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
+        bool allHidden = begin == firstLive;
+        for (std::size_t i = begin; i < end; ++i) {
+            const Box& b = boxes[i];
+            if (b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom)
+                boxes[i].left = kHidden;
+            else if (allHidden && b.left != kHidden)
+                allHidden = false, firstLive = i;
+        }
+        if (allHidden)
+            firstLive = std::max(firstLive, end);
+    }
+
+    // What a finished run covers is hidden: the drawings before it inside
+    // the run, and those before the rows above it inside the taller whole.
+    void finishRun()
+    {
+        if (run.isEmpty())
+            return;
+        hide(run, runStart);
+        if (!stack.isEmpty() && stack.left() == run.left() && stack.right() == run.right() &&
+            run.top() == stack.bottom() + 1) {
+            stack = stack.united(run);
+            hide(stack, stackStart);
+        } else {
+            stack = run;
+            stackStart = runStart;
+        }
+        run = QRect();
+    }
+
+    // A covering drawing joins the run while the two make a rectangle.
+    void noteCovering(const QRect& box, std::size_t index)
+    {
+        const bool extends = !run.isEmpty() &&
+            ((box.top() == run.top() && box.bottom() == run.bottom() && box.left() == run.right() + 1) ||
+             run.contains(box));
+        if (extends) {
+            run = run.united(box);
+            return;
+        }
+        finishRun();
+        run = box;
+        runStart = index;
+    }
+
+    void add(PendingDrawing&& d)
+    {
+        d.box = d.box.intersected(bounds());
+        if (d.box.isEmpty())
+            return;
+        boxes.push_back({d.box.left(), d.box.top(), d.box.right(), d.box.bottom()});
+        pending.push_back(std::move(d));
+        const PendingDrawing& added = pending.back();
+        if (added.covers)
+            noteCovering(added.box, pending.size() - 1);
+        else
+            finishRun();
+        if (pending.size() >= kPendingLimit)
+            carryOut(kPendingLimit / 2);
+    }
+
+    // Carries out the oldest `count` kept drawings (all by default).
+    void carryOut(std::size_t count = std::size_t(-1))
+    {
+        finishRun();
+        count = std::min(count, pending.size());
+        for (std::size_t i = firstLive; i < count; ++i)
+            if (boxes[i].left != kHidden)
+                perform(pending[i]);
+        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(count));
+        boxes.erase(boxes.begin(), boxes.begin() + std::ptrdiff_t(count));
+        firstLive = 0;
+        run = stack = QRect();
+    }
+
+    void forgetPending()
+    {
+        pending.clear();
+        boxes.clear();
+        firstLive = 0;
+        run = stack = QRect();
+    }
+
+    void perform(const PendingDrawing& d)
+    {
+        drawn = drawn.united(d.box);
+        switch (d.kind) {
+        case PendingDrawing::Picture: drawPicture(d.x, d.y, *d.picture); break;
+        case PendingDrawing::Copy: copyRows(d); break;
+        case PendingDrawing::Stretch: {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.drawImage(QRect(d.dest.left, d.dest.top, d.dest.width(), d.dest.height()), d.picture->image,
+                        QRect(d.source.left, d.source.top, d.source.width(), d.source.height()));
+            break;
+        }
+        case PendingDrawing::Line: drawLine(d); break;
+        case PendingDrawing::Fill:
+            for (int y = d.box.top(); y <= d.box.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                std::fill(row + d.box.left(), row + d.box.right() + 1, d.colour);
+            }
+            break;
+        case PendingDrawing::Text: drawText(d.x, d.y, d.text, d.font); break;
+        }
+    }
+
+    void drawPicture(int x, int y, const Bitmap::Data& d)
+    {
+        const QImage& src = d.image;
+        QImage& dst = image;
+        const int y0 = std::max(0, -y), y1 = std::min(src.height(), dst.height() - y);
+        const int xMin = -x, xMax = dst.width() - x;   // visible source columns
+        uchar* dstBits = dst.bits();
+        const qsizetype dstStride = dst.bytesPerLine();
+        const uchar* srcBits = src.constBits();
+        const qsizetype srcStride = src.bytesPerLine();
+        // Copy the runs of non-teal pixels of each row, clipped to the canvas.
+        for (int sy = y0; sy < y1; ++sy) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(srcBits + sy * srcStride);
+            QRgb* to = reinterpret_cast<QRgb*>(dstBits + (sy + y) * dstStride) + x;
+            for (int r = d.rowStart[sy]; r < d.rowStart[sy + 1]; r += 2) {
+                const int b = std::max(d.runs[r], xMin), e = std::min(d.runs[r + 1], xMax);
+                if (b < e)
+                    std::memcpy(to + b, from + b, std::size_t(e - b) * sizeof(QRgb));
+            }
+        }
+    }
+
+    // An opaque copy of the source rows at (x, y) onto box, both clipped already.
+    void copyRows(const PendingDrawing& d)
+    {
+        const QImage& src = d.picture->image;
+        uchar* dstBits = image.bits();
+        const uchar* srcBits = src.constBits();
+        const qsizetype dstStride = image.bytesPerLine(), srcStride = src.bytesPerLine();
+        const int w = d.box.width();
+        for (int row = 0; row < d.box.height(); ++row)
+            std::memcpy(reinterpret_cast<QRgb*>(dstBits + (d.box.top() + row) * dstStride) + d.box.left(),
+                        reinterpret_cast<const QRgb*>(srcBits + (d.y + row) * srcStride) + d.x,
+                        std::size_t(w) * sizeof(QRgb));
+    }
+
+    void drawLine(const PendingDrawing& d)
+    {
+        // Bresenham from the start; the end pixel is left out.
+        int x0 = d.x, y0 = d.y;
+        const int x = d.x1, y = d.y1;
+        const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+        const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+        int err = dx + dy;
+        while (!(x0 == x && y0 == y)) {
+            plot(x0, y0, d.colour);
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x0 += sx; }
+            if (e2 <= dx) { err += dx; y0 += sy; }
+        }
+    }
+
+    void drawText(int x, int y, const std::string& text, const Font& f);
+};
+
 Canvas::Canvas(int width, int height) : impl_(std::make_unique<Impl>())
 {
     impl_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     impl_->image.fill(detail::toQColor(impl_->background));
+    impl_->drawn = impl_->bounds();
 }
 
 Canvas::~Canvas() = default;
@@ -121,43 +337,38 @@ void Canvas::resize(int width, int height)
     height = std::max(height, 1);
     if (width == this->width() && height == this->height())
         return;
+    impl_->carryOut();
     QImage next(width, height, QImage::Format_RGB32);
     next.fill(detail::toQColor(impl_->background));
     QPainter p(&next);
     p.drawImage(0, 0, impl_->image);
     p.end();
     impl_->image = std::move(next);
+    impl_->drawn = impl_->bounds();
 }
 
 void Canvas::setBackground(Colour c) { impl_->background = c; }
-void Canvas::clear() { impl_->image.fill(detail::toQColor(impl_->background)); }
+
+void Canvas::clear()
+{
+    // Whatever was still to be drawn would be covered.
+    impl_->forgetPending();
+    impl_->image.fill(detail::toQColor(impl_->background));
+    impl_->drawn = impl_->bounds();
+}
 
 void Canvas::draw(int x, int y, const Bitmap& bitmap)
 {
     hooks().record({LogKind::Draw, bitmap.fileName(), x, y, Rect{0, 0, bitmap.width(), bitmap.height()}});
     if (bitmap.isNull())
         return;
-    const Bitmap::Data& d = *bitmap.data();
-    const QImage& src = d.image;
-    QImage& dst = impl_->image;
-    const int y0 = std::max(0, -y), y1 = std::min(src.height(), dst.height() - y);
-    const int xMin = -x, xMax = dst.width() - x;   // visible source columns
-    if (y0 >= y1 || xMin >= src.width() || xMax <= 0)
-        return;
-    uchar* dstBits = dst.bits();
-    const qsizetype dstStride = dst.bytesPerLine();
-    const uchar* srcBits = src.constBits();
-    const qsizetype srcStride = src.bytesPerLine();
-    // Copy the runs of non-teal pixels of each row, clipped to the canvas.
-    for (int sy = y0; sy < y1; ++sy) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(srcBits + sy * srcStride);
-        QRgb* to = reinterpret_cast<QRgb*>(dstBits + (sy + y) * dstStride) + x;
-        for (int r = d.rowStart[sy]; r < d.rowStart[sy + 1]; r += 2) {
-            const int b = std::max(d.runs[r], xMin), e = std::min(d.runs[r + 1], xMax);
-            if (b < e)
-                std::memcpy(to + b, from + b, std::size_t(e - b) * sizeof(QRgb));
-        }
-    }
+    PendingDrawing d(PendingDrawing::Picture);
+    d.picture = bitmap.sharedData();
+    d.box = QRect(x, y, bitmap.width(), bitmap.height());
+    d.covers = d.picture->opaque;
+    d.x = x;
+    d.y = y;
+    impl_->add(std::move(d));
 }
 
 void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source)
@@ -168,12 +379,13 @@ void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source
     if (bitmap.isNull() || dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
     const QImage& src = bitmap.data()->image;
-    QImage& dst = impl_->image;
     if (dest.width() != source.width() || dest.height() != source.height()) {
-        QPainter p(&dst);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(dest.left, dest.top, dest.width(), dest.height()), src,
-                    QRect(source.left, source.top, source.width(), source.height()));
+        PendingDrawing d(PendingDrawing::Stretch);
+        d.picture = bitmap.sharedData();
+        d.box = QRect(dest.left, dest.top, dest.width(), dest.height());
+        d.dest = dest;
+        d.source = source;
+        impl_->add(std::move(d));
         return;
     }
     // Same size: a straight row copy, clipped to both images.
@@ -183,16 +395,17 @@ void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }
     if (dx < 0) { sx -= dx; w += dx; dx = 0; }
     if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    w = std::min({w, src.width() - sx, dst.width() - dx});
-    h = std::min({h, src.height() - sy, dst.height() - dy});
+    w = std::min({w, src.width() - sx, width() - dx});
+    h = std::min({h, src.height() - sy, height() - dy});
     if (w <= 0 || h <= 0)
         return;
-    uchar* dstBits = dst.bits();
-    const uchar* srcBits = src.constBits();
-    const qsizetype dstStride = dst.bytesPerLine(), srcStride = src.bytesPerLine();
-    for (int row = 0; row < h; ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(dstBits + (dy + row) * dstStride) + dx,
-                    reinterpret_cast<const QRgb*>(srcBits + (sy + row) * srcStride) + sx, std::size_t(w) * sizeof(QRgb));
+    PendingDrawing d(PendingDrawing::Copy);
+    d.picture = bitmap.sharedData();
+    d.box = QRect(dx, dy, w, h);
+    d.covers = true;
+    d.x = sx;
+    d.y = sy;
+    impl_->add(std::move(d));
 }
 
 void Canvas::setPenColour(Colour c) { impl_->pen = c; }
@@ -206,19 +419,17 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    // Bresenham from the pen position; the end pixel is left out.
-    int x0 = impl_->penX, y0 = impl_->penY;
+    const int x0 = impl_->penX, y0 = impl_->penY;
     hooks().record({LogKind::Line, {}, x, y, Rect{x0, y0, x, y}});
-    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    const QRgb v = 0xFF000000 | impl_->pen.value();
-    while (!(x0 == x && y0 == y)) {
-        impl_->plot(x0, y0, v);
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
-    }
+    PendingDrawing d(PendingDrawing::Line);
+    d.box = QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)));
+    d.x = x0;
+    d.y = y0;
+    d.x1 = x;
+    d.y1 = y;
+    d.colour = 0xFF000000 | impl_->pen.value();
+    if (x0 != x || y0 != y)
+        impl_->add(std::move(d));
     impl_->penX = x;
     impl_->penY = y;
 }
@@ -235,18 +446,31 @@ void Canvas::textOut(int x, int y, const std::string& text)
     e.value = impl_->font.pixelHeight;
     e.extra = impl_->font.name;
     hooks().record(std::move(e));
+    // Glyphs stay well within an em of the text's advance and line.
+    const int em = std::max(impl_->font.pixelHeight, textHeight(text));
+    PendingDrawing d(PendingDrawing::Text);
+    d.box = QRect(x - em, y - em, textWidth(text) + 3 * em, 3 * em);
+    d.x = x;
+    d.y = y;
+    d.text = text;
+    d.font = impl_->font;
+    impl_->add(std::move(d));
+}
+
+void Canvas::Impl::drawText(int x, int y, const std::string& text, const Font& f)
+{
     startApplication();   // fonts need the application object
-    TextFace& face = impl_->face();
-    QPainter p(&impl_->image);
-    p.setPen(detail::toQColor(impl_->font.colour));
-    const int baseline = y + face.metrics.ascent();
-    if (impl_->font.underline) {
+    TextFace& tf = face(f);
+    QPainter p(&image);
+    p.setPen(detail::toQColor(f.colour));
+    const int baseline = y + tf.metrics.ascent();
+    if (f.underline) {
         // The glyphs alone would leave the underline a pixel off.
-        p.setFont(face.qfont);
+        p.setFont(tf.qfont);
         p.drawText(x, baseline, toQString(text));
         return;
     }
-    const LaidOutText& laid = laidOut(face, text);
+    const LaidOutText& laid = laidOut(tf, text);
     const QPointF origin(x, baseline - laid.lineAscent);
     for (const QGlyphRun& run : laid.runs)
         p.drawGlyphRun(origin, run);
@@ -255,7 +479,7 @@ void Canvas::textOut(int x, int y, const std::string& text)
 int Canvas::textWidth(const std::string& text) const
 {
     startApplication();
-    TextFace& face = impl_->face();
+    TextFace& face = impl_->face(impl_->font);
     LaidOutText& laid = laidOut(face, text);
     if (laid.width < 0)
         laid.width = face.metrics.horizontalAdvance(toQString(text));
@@ -265,7 +489,7 @@ int Canvas::textWidth(const std::string& text) const
 int Canvas::textHeight(const std::string&) const
 {
     startApplication();
-    return impl_->face().metrics.height();
+    return impl_->face(impl_->font).metrics.height();
 }
 
 void Canvas::setBrushColour(Colour c) { impl_->brush = c; }
@@ -274,23 +498,27 @@ Colour Canvas::brushColour() const { return impl_->brush; }
 void Canvas::fillRect(const Rect& r)
 {
     hooks().record({LogKind::Fill, {}, r.left, r.top, r});
-    const int x0 = std::max(r.left, 0), y0 = std::max(r.top, 0);
-    const int x1 = std::min(r.right, width()), y1 = std::min(r.bottom, height());
-    const QRgb v = 0xFF000000 | impl_->brush.value();
-    for (int y = y0; y < y1; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(impl_->image.scanLine(y));
-        std::fill(row + x0, row + std::max(x0, x1), v);
-    }
+    PendingDrawing d(PendingDrawing::Fill);
+    d.box = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    d.covers = true;
+    d.colour = 0xFF000000 | impl_->brush.value();
+    if (r.right > r.left && r.bottom > r.top)
+        impl_->add(std::move(d));
 }
 
 Colour Canvas::pixel(int x, int y) const
 {
+    impl_->carryOut();
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return {};
     return Colour::rgb(impl_->image.pixel(x, y) & 0xFFFFFF);
 }
 
-bool Canvas::savePng(const std::string& path) const { return impl_->image.save(QString::fromStdString(path), "PNG"); }
+bool Canvas::savePng(const std::string& path) const
+{
+    impl_->carryOut();
+    return impl_->image.save(QString::fromStdString(path), "PNG");
+}
 
 Canvas& mainCanvas()
 {
@@ -299,7 +527,20 @@ Canvas& mainCanvas()
 }
 
 namespace detail {
-QImage& canvasImage(Canvas& c) { return c.impl().image; }
+QImage& canvasImage(Canvas& c)
+{
+    c.impl().carryOut();
+    return c.impl().image;
+}
+
+QRect takeDrawnArea(Canvas& c)
+{
+    Canvas::Impl& impl = c.impl();
+    impl.carryOut();
+    const QRect area = impl.drawn;
+    impl.drawn = QRect();
+    return area;
+}
 } // namespace detail
 
 } // namespace platform

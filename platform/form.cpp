@@ -437,7 +437,10 @@ void Form::pushToScreen()
     if (!impl_->window->isVisible())
         return;
     hooks().countPush();
-    impl_->client->repaint();
+    // Only what was drawn since the last push; Qt repaints exposed parts itself.
+    const QRect drawn = detail::takeDrawnArea(canvas());
+    if (!drawn.isEmpty())
+        impl_->client->repaint(drawn);
 }
 
 QWidget* Form::clientWidget() { return impl_->client; }

@@ -12,6 +12,7 @@ struct Bitmap::Data {
     // flattened; rowStart[y] indexes the first pair of row y.
     std::vector<int> runs;
     std::vector<int> rowStart;   // height + 1 entries
+    bool opaque = false;         // no teal pixel at all
 
     void findRuns();
 };

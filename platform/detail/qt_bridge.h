@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 
 namespace platform::detail {
 
@@ -14,7 +15,10 @@ inline QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
 inline Colour fromQColor(const QColor& c) { return Colour{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())}; }
 QFont toQFont(const Font& f);
 
+// The canvas image with every drawing carried out.
 QImage& canvasImage(Canvas& c);
+// The part of the canvas changed since the last call (all of it at first).
+QRect takeDrawnArea(Canvas& c);
 
 // The application object, for a window (the desktop's platform when there
 // is a display) or on demand (offscreen).

@@ -7,6 +7,7 @@
 #include "platform/library_error.h"
 
 #include <chrono>
+#include <random>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -265,7 +266,111 @@ TEST_F(CanvasTest, TextWrittenAgainIsTheSameInkAndEveryFontChangeShows)
         EXPECT_TRUE(pixelsOf(canvas, {0, 300, 300, 350}) == ink) << c.what;
         EXPECT_TRUE(pixelsOf(canvas, {0, 200, 300, 250}) != ink) << c.what;   // darker where antialiased twice
         EXPECT_EQ(canvas.textWidth(text), width) << c.what;
-        if (std::string(c.what) != "colour" && std::string(c.what) != "underline")
+        if (std::string(c.what) != "colour" && std::string(c.what) != "underline") {
             EXPECT_NE(otherWidth, width) << c.what;
+        }
     }
+}
+
+namespace {
+
+// A picture of w x h pixels from a seeded generator, teal holes where asked.
+Pixels patternPicture(std::mt19937& rng, int w, int h, bool holes)
+{
+    Pixels rows(static_cast<std::size_t>(h));
+    for (auto& row : rows) row.resize(static_cast<std::size_t>(w));
+    for (auto& row : rows)
+        for (auto& px : row) px = holes && rng() % 3 == 0 ? kTeal : rng() & 0xFFFFFF;
+    return rows;
+}
+
+bool sameImage(Canvas& a, Canvas& b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y).value() != b.pixel(x, y).value()) return false;
+    return true;
+}
+
+} // namespace
+
+// Drawing is carried out when the pixels are wanted, leaving out what a later
+// opaque copy or fill covers: a canvas read only now and then shows exactly
+// the pixels of one read after every single drawing, over seeded mixes of
+// tiled erases, opaque and teal-holed pictures, strip cells reaching past
+// their picture, stretched copies, fills, lines and text.
+TEST_F(CanvasTest, DrawingReadLateShowsThePixelsOfDrawingReadAtOnce)
+{
+    const unsigned seed = 20261219;
+    std::mt19937 rng(seed);
+    writeBmp("tile.bmp", patternPicture(rng, 50, 50, false));
+    writeBmp("box.bmp", patternPicture(rng, 40, 20, false));
+    writeBmp("chip.bmp", patternPicture(rng, 12, 12, true));
+    writeBmp("strip.bmp", patternPicture(rng, 70, 10, false));
+    const Bitmap tile = Bitmap::load("tile.bmp"), box = Bitmap::load("box.bmp");
+    const Bitmap chip = Bitmap::load("chip.bmp"), strip = Bitmap::load("strip.bmp");
+    Canvas late(300, 200), atOnce(300, 200);
+    auto both = [&](auto&& draw) {
+        draw(late);
+        draw(atOnce);
+        (void)atOnce.pixel(0, 0);   // carries its drawing out now
+    };
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (int step = 0; step < 4000; ++step) {
+        const int x = pick(340) - 20, y = pick(240) - 20;
+        switch (pick(10)) {
+        case 0: {   // an erase in 50-pixel tiles, row by row, as the table's background
+            const int right = x + pick(200), bottom = y + pick(150);
+            for (int py = y; py < bottom; py = std::min((py / 50 + 1) * 50, bottom))
+                for (int px = x; px < right;) {
+                    const int pr = std::min((px / 50 + 1) * 50, right), pb = std::min((py / 50 + 1) * 50, bottom);
+                    both([&](Canvas& c) { c.copyRect({px, py, pr, pb}, tile, {px % 50, py % 50, px % 50 + pr - px, py % 50 + pb - py}); });
+                    px = pr;
+                }
+            break;
+        }
+        case 1: both([&](Canvas& c) { c.draw(x, y, box); }); break;
+        case 2: both([&](Canvas& c) { c.draw(x, y, chip); }); break;
+        case 3: {
+            const int cell = pick(8) * 10;   // the last cells reach past the strip
+            both([&](Canvas& c) { c.copyRect({x, y, x + 10, y + 10}, strip, {cell, 0, cell + 10, 10}); });
+            break;
+        }
+        case 4: {
+            const Rect dest{x, y, x + 25 + pick(40), y + 5 + pick(30)};
+            both([&](Canvas& c) { c.copyRect(dest, box, {0, 0, 40, 20}); });
+            break;
+        }
+        case 5: {
+            const Colour colour = Colour::rgb(rng() & 0xFFFFFF);
+            const Rect r{x, y, x + pick(120), y + pick(90)};
+            both([&](Canvas& c) { c.setBrushColour(colour); c.fillRect(r); });
+            break;
+        }
+        case 6: {
+            const Colour colour = Colour::rgb(rng() & 0xFFFFFF);
+            const int x1 = pick(300), y1 = pick(200);
+            both([&](Canvas& c) { c.setPenColour(colour); c.moveTo(x, y); c.lineTo(x1, y1); });
+            break;
+        }
+        case 7: case 8: {
+            Font f = Font::pixels(pick(2) ? "Times New Roman" : "Arial", 9 + pick(14), pick(2) == 0);
+            f.colour = Colour::rgb(rng() & 0xFFFFFF);
+            const std::string text = std::to_string(rng() % 100000) + (pick(2) ? " Pot" : "");
+            both([&](Canvas& c) { c.setFont(f); c.textOut(x, y, text); });
+            break;
+        }
+        default:
+            if (pick(40) == 0) {
+                both([&](Canvas& c) { c.setBackground(Colour::rgb(rng() & 0xFFFFFF)); });
+                const Colour bg = Colour::rgb(rng() & 0xFFFFFF);
+                both([&](Canvas& c) { c.setBackground(bg); c.clear(); });
+            }
+            break;
+        }
+        if (step % 500 == 499) {
+            ASSERT_TRUE(sameImage(late, atOnce)) << "seed " << seed << " step " << step;
+        }
+    }
+    EXPECT_TRUE(sameImage(late, atOnce)) << "seed " << seed;
 }
