@@ -6,9 +6,7 @@
 #include "engine/cards/card.h"
 #include "engine/opponents/seat_profile.h"
 #include "engine/rating/analysers.h"
-
-// The betting structures, as Game::structure holds them.
-enum BettingStructure : int { kLimit = 1, kPotLimit = 2, kNoLimit = 3 };
+#include "engine/table/betting_codes.h"
 
 // Game::handState: the street and whether the human has clicked in it yet
 // (every accepted click turns 0 into 1 and 3 into 4), the hand's end, and the

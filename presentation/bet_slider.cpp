@@ -27,7 +27,7 @@ void betSliderMoved()
     game.drawImage(picture::kAmountBox, 337, 324, 0);
     if (betSliderShown()) writeAmountBoxValue(amount);
     tableUpdateState = 1;
-    if (game.lastComputerAction == -10) return;
+    if (game.lastComputerAction == kDealBeingDrawn) return;
     if (game.handState == kPreflopClicked) game.endPreflop();
     if (game.handState < kRaisePanelPreflop && betSliderShown()) game.humanActionClick(180, 270);
     if (game.handState >= kRaisePanelPreflop && betSliderShown()) game.raisePanelClick(game.handState, 180, 270);

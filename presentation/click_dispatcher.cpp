@@ -132,7 +132,7 @@ void structureBoxClick(int row)
 {
     for (int m = 0; m < 3; ++m) {
         if (!within(row, 195 + 40 * m, 238 + 40 * m)) continue;
-        game.structure = m + 1;
+        game.structure = kLimit + m;
         if (game.structure == kLimit) {
             game.raiseCap = 4;
         } else if (game.bigBlind == 20) {

@@ -265,7 +265,7 @@ void clearFinishedRound(Game& g)
     for (int s = 0; s < 10; ++s)
         if (g.toAct[s] != 0) return;
     for (int s = 0; s < 10; ++s)
-        if (g.action[s] > 1) g.action[s] = -1;
+        if (g.action[s] > kActionCheck) g.action[s] = kActionNone;
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ inline constexpr Accepts kPlayersInHand{1, 10};
 inline constexpr Accepts kFreeSeat{-1, 8};
 inline constexpr Accepts kOpenerState{0, 2};
 inline constexpr Accepts kFlowMode{0, 9, 4, {0, 1, 8, 9}};
-inline constexpr Accepts kStructure{1, 3};
+inline constexpr Accepts kStructure{kLimit, kNoLimit};
 inline constexpr Accepts kScreenMode{0, 5};
 inline constexpr Accepts kOptionsSection{0, 16, 7, {0, 1, 2, 3, 4, 5, 16}};
 inline constexpr Accepts kComputerAction{-10, 20, 7, {-10, -1, 0, 1, 5, 10, 20}};

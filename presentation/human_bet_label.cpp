@@ -32,12 +32,12 @@ void rememberHumanBet(const Game& g, const HumanBetBefore& before, int madeAmoun
 {
     // All he had went in: the hand may be played out and settled by now.
     if (before.level + madeAmount >= before.stack) {
-        made = {true, true, madeAmount, street, before.raise ? 20 : 10, before.level + madeAmount};
+        made = {true, true, madeAmount, street, before.raise ? kActionRaise : kActionBet, before.level + madeAmount};
         return;
     }
     // A refused amount leaves his bet as it was.
     if (g.bet[9] == before.putIn) return;
-    if (g.action[9] != 10 && g.action[9] != 20) {
+    if (g.action[9] != kActionBet && g.action[9] != kActionRaise) {
         made.valid = false;
         return;
     }
@@ -62,6 +62,6 @@ bool humanAllInCutBack(const Game& g, CutBackLabel& label)
     const int returned = made.putIn - g.lastBet[9];
     if (returned <= 0) return false;
     const int stands = made.amount - returned;
-    label = stands > 0 ? CutBackLabel{made.action, stands} : CutBackLabel{5, 0};
+    label = stands > 0 ? CutBackLabel{made.action, stands} : CutBackLabel{kActionCall, 0};
     return true;
 }

@@ -59,7 +59,7 @@ void setUpPlayerSeat(Game& g, int seat)
     g.outOfBetting[seat] = 0;
     g.raisesInStreet[seat] = 0;
     g.raisesAtLastBet[seat] = 0;
-    g.action[seat] = -1;
+    g.action[seat] = kActionNone;
     g.raisesFaced[seat] = 0;
     g.stack[seat] = g.initialStake;
 }

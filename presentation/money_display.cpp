@@ -61,7 +61,7 @@ bool behindShown(const Game& g, int seat, int behind)
 // the fixed size or the maximum), and not past the raise cap.
 bool shortStackMayRaise(const Game& g, int seat, int level)
 {
-    const bool ownBetMadeTheLevel = g.bet[seat] == level && g.action[seat] >= 10;
+    const bool ownBetMadeTheLevel = g.bet[seat] == level && g.action[seat] >= kActionBet;
     if (ownBetMadeTheLevel) return g.structure == kNoLimit;
     return !opponents::raiseCapReached(g, g.raiseCap, seat);
 }
@@ -78,7 +78,7 @@ void applyShortStackAllIn(Game& g, int seat, int behind)
     const int level = g.betLevel(0);
     const bool raises = g.stack[seat] > level;
     if (raises && !shortStackMayRaise(g, seat, level)) return;
-    const bool newRaise = raises && !(g.bet[seat] == level && g.action[seat] >= 10);
+    const bool newRaise = raises && !(g.bet[seat] == level && g.action[seat] >= kActionBet);
     g.bet[seat] = g.stack[seat];
     g.markAllIn(seat);
     g.allInCount += 1;
@@ -112,8 +112,8 @@ void drawStructureFrame(const Game& g)
 {
     const int b = layoutOffsetX != 0 ? 600 : 604;
     const int left = 2 * layoutOffsetX + b + 35, right = 2 * layoutOffsetX + b + 115;
-    const int top = layoutOffsetY + 38 * (g.structure - 1) + 199;
-    const int bottom = layoutOffsetY + 38 * (g.structure - 1) + 221;
+    const int top = layoutOffsetY + 38 * (g.structure - kLimit) + 199;
+    const int bottom = layoutOffsetY + 38 * (g.structure - kLimit) + 221;
     penColour(12);
     for (int inset = 0; inset < 2; ++inset) {
         const int l = left + inset, r = right - inset, t = top + inset, bt = bottom - inset;

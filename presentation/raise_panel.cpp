@@ -48,7 +48,7 @@ void writeLabelWord(Game& g, bool rise) { std::snprintf(g.textBuf, sizeof g.text
 bool someComputerBetOrRaised(const Game& g)
 {
     for (int s = 0; s < 9; ++s)
-        if (g.action[s] >= 10) return true;
+        if (g.action[s] >= kActionBet) return true;
     return false;
 }
 
@@ -65,7 +65,7 @@ void drawAnswerButton(Game& g)
     bool call = false;
     const int level = g.betLevel(0);
     for (int s = 0; s < 9; ++s)
-        if (g.action[s] >= 10 || (hasAllIn(g, s) && g.outOfBetting[s] && level > g.bet[9])) call = true;
+        if (g.action[s] >= kActionBet || (hasAllIn(g, s) && g.outOfBetting[s] && level > g.bet[9])) call = true;
     g.drawImage(call ? picture::kCallButton : picture::kCheckButton, 250, 200, 0);
 }
 
@@ -256,7 +256,7 @@ int Game::raisePanelClick(int state, int x, int p)
                 if (!someComputerBetOrRaised(*this) && !humanOwesChips(*this)) {
                     bool someCalled = false;
                     for (int s = 0; s < 9; ++s)
-                        if (action[s] == 5) someCalled = true;
+                        if (action[s] == kActionCall) someCalled = true;
                     if (someCalled) endPreflop();
                     else endStreet();
                 } else {

@@ -76,7 +76,7 @@ int raiseDigitsX(int amount)
 
 bool humanLabelDrawnHere(const Game& g)
 {
-    if (g.action[9] == 0 || hasAllInRecord(g, 9)) return true;
+    if (g.action[9] == kActionFold || hasAllInRecord(g, 9)) return true;
     if (street != 0) return false;
     return g.bet[9] == g.bigBlind || (g.bet[9] == g.bigBlind / 2 && g.firstSeat % 10 == 9);
 }
@@ -99,10 +99,10 @@ void drawActionLabel(Game& g, int seat)
                                     : amountTextValue(g.seatAmountText[seat]);
     const int labelX = amount >= 100000 ? c + 11 : c + 16;
     switch (humanCutBack ? cutBack.action : g.action[seat]) {
-    case 0: g.drawNumber(4, picture::kActionLabels, c + 26, y, 0); break;
-    case 1: g.drawNumber(3, picture::kActionLabels, c + 24, y, 0); break;
-    case 5: g.drawNumber(2, picture::kActionLabels, c + 24, y, 0); break;
-    case 10:
+    case kActionFold: g.drawNumber(4, picture::kActionLabels, c + 26, y, 0); break;
+    case kActionCheck: g.drawNumber(3, picture::kActionLabels, c + 24, y, 0); break;
+    case kActionCall: g.drawNumber(2, picture::kActionLabels, c + 24, y, 0); break;
+    case kActionBet:
         if (street == 0 && seat == g.firstSeat % 10 && g.bet[seat] == bb / 2) {
             g.drawNumber(5, picture::kActionLabels, c + 26, y, 0);
         } else {
@@ -111,7 +111,7 @@ void drawActionLabel(Game& g, int seat)
             g.drawNumber(amount, picture::kBetDigits, c + betDigitsX(amount), y, 7);
         }
         break;
-    case 20: {
+    case kActionRaise: {
         g.labelSeat = seat;
         const bool blindBet = street == 0 && g.bet[seat] == bb;
         if (blindBet && g.playersInHand > 2 && seat == bigBlindSeat(g))
@@ -173,7 +173,7 @@ void Game::repaint()
 void Game::drawTable()
 {
     const int lone = loneSeat(*this);
-    const bool dealDrawn = lastComputerAction == -10 && soundOn;
+    const bool dealDrawn = lastComputerAction == kDealBeingDrawn && soundOn;
     const bool handEnded = handState == kHandOver;
     const bool dealSounds = dealDrawn && lone < 0 && !handEnded;
 
@@ -202,8 +202,8 @@ void Game::drawTable()
             }
         }
         drawSeatBetChips(c + 2, top ? 127 : 391, seat + 100);
-        if (!othersCanBet(seat) && action[seat] > 5) {
-            action[seat] = 5;
+        if (!othersCanBet(seat) && action[seat] > kActionCall) {
+            action[seat] = kActionCall;
             seatAmountText[seat][0] = '\0';
         }
         if (seat == 9 && humanLabelDrawnHere(*this)) {

@@ -39,7 +39,7 @@ void seatAtLiveTable(Game& g, int live, int chips)
     g.seatEmpty[live] = 0;
     g.toAct[live] = 1;
     g.outOfBetting[live] = 0;
-    g.action[live] = -1;
+    g.action[live] = kActionNone;
     g.stack[live] = chips;
     g.transferMark[live] = 1;
     g.openerState[live] = 0;

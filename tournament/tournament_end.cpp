@@ -111,7 +111,7 @@ void Game::endTournament(const char* caption)
 
     gameSpeed = 0;
     for (int s = 0; s < 10; ++s) {
-        action[s] = -1;
+        action[s] = kActionNone;
         toAct[s] = 0;
         opponentInUse[s] = 1;
     }

@@ -148,11 +148,11 @@ void Game::dealHand()
     handStrait.analyseStraight(humanHand, 9, holeCount);
 
     betPanelRepaintState = 77;
-    lastComputerAction = -10;  // the table drawing deals the cards while this holds
+    lastComputerAction = kDealBeingDrawn;  // the table drawing deals the cards while this holds
     for (int s = 0; s < 9; ++s) transferMark[s] = 0;
     if (tableUpdateState >= 2) drawTable();
     else repaint();
-    lastComputerAction = 0;
+    lastComputerAction = kActionFold;
 
     // A blind that took the human's last chip puts him all-in at once.
     int dealtAllIn = 0;

@@ -71,7 +71,7 @@ void openPath(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (street > 0 && ((S > 1310 && bv < 1300) || (F > 1410 && bv < 1410)) && c < (texas ? 12 : 15)) roll = 50;
     if (street > 0 && c != 0) roll = roll * 7 / (c + 7);
     if (street == 3 && c == 0) roll = 26;
-    if (g.structure > 1 && roll > 15 - w && plan - E > frame.mr) {
+    if (g.structure >= kPotLimit && roll > 15 - w && plan - E > frame.mr) {
         if (frame.mr < BB) roll = 0;
         else plan = E + frame.mr;
     }
@@ -137,7 +137,7 @@ void raisePath(Game& g, const LoopFrame& frame, SeatTurn& t)
         if (street == 3 && c > 4 && random(3) == 1) ml = 0;
     }
     ml = (7 - own) * ml / 7;
-    if (g.structure > 1 && plan - E > frame.mr) {
+    if (g.structure >= kPotLimit && plan - E > frame.mr) {
         if (frame.mr < BB) ml = 0;
         else plan = E + frame.mr;
     }
@@ -149,7 +149,7 @@ void raisePath(Game& g, const LoopFrame& frame, SeatTurn& t)
     if (texas && street == 0 && (F > 499 || S > 399)) {
         int k = 0;
         for (int j = 0; j < 10; ++j)
-            if (g.action[j] > 1) ++k;
+            if (g.action[j] > kActionCheck) ++k;
         k -= 2;
         if (g.playersInHand == 2) k = 0;
         int a = random(5) + A;
@@ -255,14 +255,14 @@ void checkOrCallHere(Game& g, SeatTurn& t)
         g.allInCount += 1;
         g.bet[s] = g.stack[s];
         g.markAllIn(s);
-        g.lastComputerAction = 0;
+        g.lastComputerAction = kActionFold;
     } else {
-        g.lastComputerAction = 1;
-        g.action[s] = 1;
+        g.lastComputerAction = kActionCheck;
+        g.action[s] = kActionCheck;
         if (calling) {
-            g.action[s] = 5;
+            g.action[s] = kActionCall;
             g.bet[s] = level;
-            if (owes && g.betMadeInStreet == 0) g.lastComputerAction = 5;
+            if (owes && g.betMadeInStreet == 0) g.lastComputerAction = kActionCall;
         }
     }
     g.toAct[s] = 0;
@@ -312,7 +312,7 @@ void chooseWeakAction(Game& g, const LoopFrame& frame, SeatTurn& t)
     }
 
     // Second chance for a seat that has not acted yet.
-    if (g.toAct[s] == 1 || g.action[s] == -1) {
+    if (g.toAct[s] == 1 || g.action[s] == kActionNone) {
         if (t.othersPlans == 0) g.computerCheckOrCall(s, t.y, t.x, E);
         else if (t.othersPlans < init / 10) g.computerCallOrFoldByValue(s, t.y, t.x, E);
         else g.computerCallOrFoldByChance(s, t.y, t.x, E);

@@ -80,9 +80,9 @@ static bool settleSeatWithNothingBehind(Game& g, int seat)
     g.markAllIn(seat);
     if (newAllIn) ++g.allInCount;
     g.outOfBetting[seat] = 1;
-    g.action[seat] = 0;
+    g.action[seat] = kActionFold;
     g.toAct[seat] = 0;
-    g.lastComputerAction = 0;
+    g.lastComputerAction = kActionFold;
     if (g.bet[seat] != 0) g.lastBet[seat] = g.bet[seat];
     return true;
 }
@@ -181,7 +181,7 @@ static void carryOutAsCheckOrCall(Game& g, int seat, int x, int y, bool call)
     g.labelSeat = seat;
     drawLabel(g, call ? kCallCell : kCheckCell, x + 10, y);
     g.action[seat] = call ? 5 : 1;
-    g.lastComputerAction = call ? 5 : 1;
+    g.lastComputerAction = call ? kActionCall : kActionCheck;
     if (g.bet[seat] != 0) g.lastBet[seat] = g.bet[seat];
     g.toAct[seat] = 0;
     g.drawSeatPanel(seat);
@@ -204,7 +204,7 @@ static void carryOutAllInCall(Game& g, int seat, int x, int y)
     drawLabel(g, kAllInCell, x + 10, y);
     g.markAllIn(seat);
     ++g.allInCount;
-    g.lastComputerAction = 0;
+    g.lastComputerAction = kActionFold;
     g.lastBet[seat] = g.bet[seat];
     g.toAct[seat] = 0;
     g.drawSeatPanel(seat);
@@ -333,15 +333,15 @@ void Game::computerBet(int seat, int /*x*/, int /*y*/, int /*mode*/, int E)
         allInHappened = 1;
     }
 
-    if (action[seat] < 5) ++enteredPot;
+    if (action[seat] < kActionCall) ++enteredPot;
     if (bet[seat] < stack[seat]) {
-        lastComputerAction = 10;
-        action[seat] = 10;
+        lastComputerAction = kActionBet;
+        action[seat] = kActionBet;
     } else {
         ++allInCount;
         bet[seat] = stack[seat];
         markAllIn(seat);
-        lastComputerAction = 0;
+        lastComputerAction = kActionFold;
     }
     lastActorSeat = seat;
     // The seat panel took the bet before the all-in settled it: keep the last
@@ -479,8 +479,8 @@ void Game::computerRaise(int seat, int /*x*/, int /*y*/, int mode, int E)
         }
     }
 
-    lastComputerAction = 20;
-    action[seat] = 20;
+    lastComputerAction = kActionRaise;
+    action[seat] = kActionRaise;
     lastBet[seat] = bet[seat];
 
     for (int k = 0; k < 10; ++k) {

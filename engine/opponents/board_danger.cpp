@@ -21,9 +21,9 @@ int Game::bettingPressure(int seat)
         if (k == seat) continue;
         if (outOfBetting[k] != 0 && allInRecord[k].street == 0) continue;
         ++n;
-        if (action[k] == 5) {
+        if (action[k] == kActionCall) {
             p += 6;
-        } else if (action[k] == 10 || action[k] == 20) {
+        } else if (action[k] == kActionBet || action[k] == kActionRaise) {
             // A blind that has not raised weighs little.
             p += (street == 0 && plannedBetEarly[k] <= bigBlind) ? 5 : 24;
         } else if (toAct[k] == 1) {

@@ -34,7 +34,7 @@ TableRead readTable(const Game& g, int seat)
         t.best = std::max(t.best, bk);
         if (sk > 700) t.best = std::max(t.best, sk);
         if (fk > 700) t.best = std::max(t.best, fk);
-        if (g.action[k] == 5 || g.action[k] == 10 || g.action[k] == 20 || g.allInRecord[k].street != 0) ++t.active;
+        if (g.action[k] == kActionCall || g.action[k] == kActionBet || g.action[k] == kActionRaise || g.allInRecord[k].street != 0) ++t.active;
         if (std::max({bk, sk, fk}) > mine) ++t.stronger;
     }
     if (t.active == g.playersInHand - 2) t.active = 4;
@@ -107,10 +107,10 @@ static void foldSeat(Game& g, int seat, int x, int y, bool countEntry)
     drawLabelPlate(g, x, y);
     drawLabel(g, kFoldCell, x + 14, y);
     eraseFoldedCards(g, seat, x);
-    g.lastComputerAction = 0;
+    g.lastComputerAction = kActionFold;
     g.outOfBetting[seat] = 1;
-    if (countEntry && g.action[seat] > 1) --g.enteredPot;
-    g.action[seat] = 0;
+    if (countEntry && g.action[seat] > kActionCheck) --g.enteredPot;
+    g.action[seat] = kActionFold;
 }
 
 // A call that would leave the seat less than two big blinds behind is made a
@@ -132,13 +132,13 @@ static void putCallIn(Game& g, int seat, int level)
     g.bet[seat] = level;
     if (level < g.stack[seat]) {
         g.outOfBetting[seat] = 0;
-        g.action[seat] = 5;
-        g.lastComputerAction = 5;
+        g.action[seat] = kActionCall;
+        g.lastComputerAction = kActionCall;
     } else {
         g.bet[seat] = g.stack[seat];
         g.markAllIn(seat);
         ++g.allInCount;
-        g.lastComputerAction = 0;
+        g.lastComputerAction = kActionFold;
     }
 }
 

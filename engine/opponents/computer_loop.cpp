@@ -95,20 +95,20 @@ void ratingPass(Game& g, LoopFrame& frame, int mode)
     for (int s = 0; s < 9; ++s) {
         rateSeat(g, s);
         if (!inRange(g, mode, s)) continue;
-        if (g.outOfBetting[s] != 0) g.action[s] = 0;
+        if (g.outOfBetting[s] != 0) g.action[s] = kActionFold;
         else if (g.toAct[s] != 0) opponents::omahaFlushCheck(g, frame, s);
     }
 }
 
 void playActionSound(Game& g, int seat)
 {
-    if (g.lastComputerAction == -1 || soundOn == 0) return;
+    if (g.lastComputerAction == kActionNone || soundOn == 0) return;
     switch (g.lastComputerAction) {
-    case 0: playSound(Sound::Fold); break;
-    case 1: playSound(Sound::Check); break;
-    case 5: playSound(Sound::Call); break;
-    case 10:
-    case 20: g.playBetSound(seat); break;
+    case kActionFold: playSound(Sound::Fold); break;
+    case kActionCheck: playSound(Sound::Check); break;
+    case kActionCall: playSound(Sound::Call); break;
+    case kActionBet:
+    case kActionRaise: g.playBetSound(seat); break;
     default: break;
     }
 }
@@ -121,7 +121,7 @@ LoopFrame opponents::fixLoopFrame(Game& g)
     frame.cap = g.raiseCap;
     frame.mr = g.maxRaise();
     // Pot Limit and No Limit: the computers raise at most half the room.
-    if (g.structure > 1 && frame.mr > 4 * g.bigBlind) frame.mr = frame.mr / 2 / 10 * 10;
+    if (g.structure >= kPotLimit && frame.mr > 4 * g.bigBlind) frame.mr = frame.mr / 2 / 10 * 10;
     return frame;
 }
 
@@ -140,9 +140,9 @@ void opponents::afterAction(Game& g, int s)
             g.markAllIn(s);
             if (fresh) g.allInCount += 1;
         }
-        g.lastComputerAction = 0;
+        g.lastComputerAction = kActionFold;
     }
-    if (g.lastComputerAction < 10) opponents::currentPlan(g, s) = 0;
+    if (g.lastComputerAction < kActionBet) opponents::currentPlan(g, s) = 0;
     playActionSound(g, s);
 }
 
@@ -191,7 +191,7 @@ void Game::computerBettingLoop(int mode)
 {
     if (opponents::loopObserver) opponents::loopObserver->loopEntered(*this, mode);
     LoopFrame frame = opponents::fixLoopFrame(*this);
-    lastComputerAction = -1;
+    lastComputerAction = kActionNone;
 
     if (mode == 100 && humanInBetting(*this) && allInRecord[9].street == 0 && bet[9] + bigBlind < stack[9])
         mode = 3;
@@ -207,7 +207,7 @@ void Game::computerBettingLoop(int mode)
     // without deciding anything.
     if (seatFolded(*this, 9) && frame.outComputers == 8 && frame.allInComputers == 0) {
         for (int s = 0; s < 9; ++s)
-            if (toAct[s] != 0) action[s] = 5;
+            if (toAct[s] != 0) action[s] = kActionCall;
         toAct[9] = 0;
         return;
     }

@@ -30,7 +30,7 @@ int currentBoardValue(const Game& g) { return street >= 1 && street <= 3 ? g.boa
 
 int Game::computerBlindOption(int seat, int x, int y)
 {
-    if (street != 0 || action[seat] <= 1) return 0;
+    if (street != 0 || action[seat] <= kActionCheck) return 0;
     const int level = betLevel(0);
     const int halfBlind = bigBlind / 2;
     const bool bigBlindUnraised = bet[seat] == bigBlind && level == bet[seat];
@@ -64,7 +64,7 @@ int Game::computerBlindOption(int seat, int x, int y)
 
     if (bet[seat] == halfBlind && B < 100 && allInBet < 6) {
         drawLabel(*this, kFoldCell, x + 14, y);
-        action[seat] = 0;
+        action[seat] = kActionFold;
         outOfBetting[seat] = 1;
         if (y >= 150) eraseSeatCards(*this, x, 425, 537);
         else eraseSeatCards(*this, x, 0, 106);
@@ -81,7 +81,7 @@ int Game::computerBlindOption(int seat, int x, int y)
             drawSeatPanel(seat);
         }
     }
-    lastComputerAction = 1;
+    lastComputerAction = kActionCheck;
     toAct[seat] = 0;
     actionPause(*this, 10);
     return 1;
@@ -198,36 +198,36 @@ void Game::computerCheckOrCall(int seat, int y, int x, int plan)
         if (!goesOn && allInPushInStreet != 0) {
             drawLabel(*this, kFoldCell, x + 10, y);
             eraseFoldedCards(*this, seat, x);
-            lastComputerAction = 0;
+            lastComputerAction = kActionFold;
             outOfBetting[seat] = 1;
-            action[seat] = 0;
+            action[seat] = kActionFold;
         } else if (plannedBetLate[seat] == 0) {
             drawLabel(*this, showsAllIn ? kAllInCell : kCheckCell, x + 10, y);
-            lastComputerAction = 1;
-            action[seat] = 1;
+            lastComputerAction = kActionCheck;
+            action[seat] = kActionCheck;
         } else {
             drawSeatPanel(seat);
             drawLabel(*this, showsAllIn ? kAllInCell : kCallCell, x + 10, y);
-            lastComputerAction = 5;
-            if (action[seat] < 5) {
+            lastComputerAction = kActionCall;
+            if (action[seat] < kActionCall) {
                 ++enteredPot;
                 if (allInPushInStreet != 0) seatEnteredPot[seat] = 1;
             }
-            action[seat] = 5;
+            action[seat] = kActionCall;
         }
     } else {
-        lastComputerAction = betMadeInStreet != 0 ? 5 : 1;
+        lastComputerAction = betMadeInStreet != 0 ? kActionCall : kActionCheck;
         drawLabel(*this, showsAllIn ? kAllInCell : kCheckCell, x + 10, y);
-        action[seat] = 1;
+        action[seat] = kActionCheck;
     }
 
-    if (stack[seat] <= level && level > 0 && action[seat] != 0) {
+    if (stack[seat] <= level && level > 0 && action[seat] != kActionFold) {
         ++allInCount;
         bet[seat] = stack[seat];
         markAllIn(seat);
-        lastComputerAction = 0;
+        lastComputerAction = kActionFold;
     }
-    if (bet[seat] != stack[seat] && action[seat] == 5) {
+    if (bet[seat] != stack[seat] && action[seat] == kActionCall) {
         bet[seat] = level;
         drawSeatBetChips(x - 12, y - 7, seat);
     }

@@ -185,8 +185,8 @@ void readFacing(Game& g, SeatTurn& t)
     int plans = 0;
     for (int k = 0; k < 10; ++k) {
         if (k == s) continue;
-        if ((g.outOfBetting[k] == 0 && g.action[k] > 1) || seatAllIn(g, k)) t.facing = 1;
-        if (g.outOfBetting[k] == 0 && !seatAllIn(g, k) && (g.action[k] > 0 || g.toAct[k] != 0)) ++t.othersToAct;
+        if ((g.outOfBetting[k] == 0 && g.action[k] > kActionCheck) || seatAllIn(g, k)) t.facing = 1;
+        if (g.outOfBetting[k] == 0 && !seatAllIn(g, k) && (g.action[k] > kActionFold || g.toAct[k] != 0)) ++t.othersToAct;
         plans += currentPlan(g, k);
     }
     t.othersPlans = t.facing ? plans : 0;

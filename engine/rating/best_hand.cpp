@@ -129,7 +129,7 @@ void Game::evaluateHands()
 
     for (int s = 0; s < 10; ++s) {
         if (outOfBetting[s]) {
-            action[s] = 0;
+            action[s] = kActionFold;
             if (seatFolded(*this, s)) continue;  // all-in seats are rated
         }
         int best = 0;

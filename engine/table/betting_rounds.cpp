@@ -115,7 +115,7 @@ void Game::markAllIn(int seat)
     const int level = betLevel(0);
     if (level == 0) return;
     outOfBetting[seat] = 1;
-    action[seat] = 0;
+    action[seat] = kActionFold;
     toAct[seat] = 0;
     AllInRecord& record = allInRecord[seat];
     if (record.street == 0) record.street = street + 1;

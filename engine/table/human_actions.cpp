@@ -127,7 +127,7 @@ void Game::humanActionClick(int x, int row)
         if (!seatAllIn(*this, s) || !toAct[s]) continue;
         toAct[s] = 0;
         outOfBetting[s] = 1;
-        action[s] = 0;
+        action[s] = kActionFold;
     }
     // Nothing left to raise with: the raise band calls.
     if (structure != kLimit && choice == Choice::Raise && betLevel(0) >= stack[9]) choice = Choice::CallOrCheck;
@@ -153,14 +153,14 @@ void Game::humanActionClick(int x, int row)
             // A check only when he owes nothing: matching a bet is a call,
             // whichever button was on show.
             if (bet[9] >= level) {
-                action[9] = 1;
+                action[9] = kActionCheck;
                 drawLabel(*this, kCheckCell, 21);
                 betting::playSound("ping.wav", 0);
             } else {
                 drawLabel(*this, kCallCell, 23);
                 betting::playSound("drop.wav", 0);
-                if (action[9] < 5) ++enteredPot;
-                action[9] = 5;
+                if (action[9] < kActionCall) ++enteredPot;
+                action[9] = kActionCall;
                 if (allInPushInStreet) seatEnteredPot[9] = 1;
             }
             bet[9] = level;
@@ -178,8 +178,8 @@ void Game::humanActionClick(int x, int row)
 
             int betting = 0, checks = 0;
             for (int s = 0; s < 10; ++s) {
-                if (action[s] >= 10) ++betting;
-                if (action[s] == 1) ++checks;
+                if (action[s] >= kActionBet) ++betting;
+                if (action[s] == kActionCheck) ++checks;
             }
             if (betting > 1 || (checks != 0 && checks != playersInHand)) {
                 passAndFollow(*this, handState == kStreetClicked ? kStreetOpen : kPreflopOpen);
@@ -258,7 +258,7 @@ int Game::humanBet(int kind, int amount, int limit)
     bool raise = street == 0 && raisesInStreet[9] == 1;
     for (int s = 0; s < 9; ++s)
         if (raisesInStreet[s] > raisesInStreet[9]) raise = true;
-    if (action[9] < 5) ++enteredPot;
+    if (action[9] < kActionCall) ++enteredPot;
     action[9] = raise ? 20 : 10;
     lastActorSeat = 9;
     std::snprintf(textBuf, sizeof textBuf, "%s%d", raise ? "Rise " : "Open ", amount);
@@ -282,11 +282,11 @@ void Game::playOutHand(int allIn)
     const bool stillIn = allIn != 0 || seatAllIn(*this, 9);
     if (allIn == 0) outOfBetting[9] = 1;
     if (!stillIn) {
-        action[9] = 0;
+        action[9] = kActionFold;
     } else {
         // His all-in asks exactly the seats that now owe chips: all of them
         // when it lifted the level, nobody new when it only called.
-        action[9] = 10;
+        action[9] = kActionBet;
         const int level = betLevel(0);
         for (int s = 0; s < 9; ++s)
             if (!seatEmpty[s] && !outOfBetting[s] && !seatAllIn(*this, s) && bet[s] < level) toAct[s] = 1;
@@ -316,7 +316,7 @@ void Game::playOutHand(int allIn)
         loopSeat = firstSeat;
         for (int s = 0; s < 10; ++s) {
             if (outOfBetting[s] || seatAllIn(*this, s)) continue;
-            action[s] = -1;
+            action[s] = kActionNone;
             toAct[s] = 1;
         }
         if (seatsDone(*this) >= 9) {

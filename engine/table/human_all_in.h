@@ -6,9 +6,9 @@
 // all he has, and his panel shows it.
 inline void putHumanAllIn(Game& g)
 {
-    if (g.action[9] < 5) ++g.enteredPot;
+    if (g.action[9] < kActionCall) ++g.enteredPot;
     g.seatEnteredPot[9] = 1;
-    g.action[9] = 0;
+    g.action[9] = kActionFold;
     g.bet[9] = g.stack[9];
     g.markAllIn(9);
     g.allInHappened = 1;

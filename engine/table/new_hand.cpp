@@ -62,11 +62,11 @@ void Game::resetHand()
         if (seatEmpty[s]) {
             toAct[s] = 0;
             outOfBetting[s] = 1;
-            action[s] = 0;
+            action[s] = kActionFold;
         } else {
             toAct[s] = 1;
             outOfBetting[s] = 0;
-            action[s] = -1;
+            action[s] = kActionNone;
         }
         handBasic.value[s] = 0;
         handStrait.value[s] = 0;

@@ -78,7 +78,7 @@ inline void vacateSeat(Game& g, int seat)
     g.toAct[seat] = 0;
     g.bet[seat] = 0;
     g.outOfBetting[seat] = 1;
-    g.action[seat] = 0;
+    g.action[seat] = kActionFold;
     g.raisesFaced[seat] = 0;
     g.stack[seat] = 0;
 }

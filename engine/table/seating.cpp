@@ -84,7 +84,7 @@ void Game::setDefaults()
 
     for (int i = 0; i < 10; ++i) {
         if (!(defaulted & (1u << i))) continue;
-        action[i] = -1;
+        action[i] = kActionNone;
         outOfBetting[i] = 0;
         toAct[i] = 1;
         freeSeats[i] = -1;

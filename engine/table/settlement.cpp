@@ -214,7 +214,7 @@ void showBestFives(Game& g, bool redraw)
 {
     for (int s = 0; s < 10; ++s) {
         if (!seatInHand(g, s) || g.transferMark[s] != 0) continue;
-        if (g.action[s] == 0 && !seatAllIn(g, s)) continue;
+        if (g.action[s] == kActionFold && !seatAllIn(g, s)) continue;
         if (soundOn && !redraw) {
             betting::playSound("zvcart1.wav", 1);
             g.pause(5, kOrdinaryPause);
@@ -292,7 +292,7 @@ void Game::settleHand()
             }
             if (allInCount > 1) {
                 allInRecord[s] = AllInRecord{0, 0};
-                action[s] = 5;
+                action[s] = kActionCall;
             }
             outOfBetting[s] = 0;
         }
@@ -318,7 +318,7 @@ void Game::settleHand()
         if (stack[s] == bet[s]) seatEnteredPot[s] = 0;
     int able = 0;
     for (int s = 0; s < 10; ++s) {
-        if (showdown && (action[s] > 0 || !outOfBetting[s] || seatAllIn(*this, s))) drawHandName(*this, s);
+        if (showdown && (action[s] > kActionFold || !outOfBetting[s] || seatAllIn(*this, s))) drawHandName(*this, s);
         if (seatAble(*this, s)) ++able;
     }
 

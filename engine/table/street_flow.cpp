@@ -110,7 +110,7 @@ int settleAllIns(Game& g)
         if (!seatAllIn(g, s)) continue;
         g.markAllIn(s);
         g.outOfBetting[s] = 1;
-        g.action[s] = 0;
+        g.action[s] = kActionFold;
         g.toAct[s] = 0;
         ++allIn;
     }
@@ -236,7 +236,7 @@ void Game::startStreet()
 {
     clearWorkBlock(*this);
     for (int s = 0; s < 10; ++s) {
-        action[s] = -1;
+        action[s] = kActionNone;
         if (!outOfBetting[s]) {
             toAct[s] = 1;
             if (s < 9) ++computersInStreet;
