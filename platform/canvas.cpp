@@ -102,7 +102,7 @@ constexpr std::size_t kPendingLimit = 16384;
 // A covering drawing looks this far back for what it hides, unless it is
 // wide; a wide one looks at everything kept.
 constexpr std::size_t kNearDrawings = 128;
-constexpr int kWideArea = 400 * 400;
+constexpr int kWideArea = 100 * 100;
 
 } // namespace
 
@@ -124,6 +124,11 @@ struct Canvas::Impl {
     static constexpr int kHidden = std::numeric_limits<int>::max();
     std::vector<Box> boxes;
     std::size_t firstLive = 0;   // every drawing before it is hidden
+    // For the wide searches: per band of rows, the kept drawings whose box
+    // starts in it, by number (the index in pending plus carriedOut).
+    static constexpr int kBandHeight = 32;
+    std::vector<std::vector<std::size_t>> bands;
+    std::size_t carriedOut = 0;
     // Consecutive covering drawings that together fill one rectangle (a row
     // of erase tiles), from pending[runStart] on; and the rectangle of the
     // rows before it that it lengthens downwards.
@@ -153,14 +158,33 @@ struct Canvas::Impl {
     // Hides the kept drawings before `end` that lie wholly inside r.
     void hide(const QRect& r, std::size_t end)
     {
-        const bool wide = r.width() * r.height() >= kWideArea;
-        std::size_t begin = wide || end < kNearDrawings ? 0 : end - kNearDrawings;
-        begin = std::max(begin, firstLive);
         const int left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
+        auto inside = [&](const Box& b) {
+            return b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom;
+        };
+        if (r.width() * r.height() >= kWideArea) {
+            // Only the bands the rectangle spans can hold what it hides.
+            const int lastBand = std::min(bottom / kBandHeight, int(bands.size()) - 1);
+            for (int band = std::max(top, 0) / kBandHeight; band <= lastBand; ++band) {
+                std::vector<std::size_t>& numbers = bands[std::size_t(band)];
+                std::size_t kept = 0;
+                for (std::size_t k = 0; k < numbers.size(); ++k) {
+                    const std::size_t i = numbers[k] - carriedOut;
+                    if (i < end && inside(boxes[i]))
+                        boxes[i].left = kHidden;
+                    if (boxes[i].left != kHidden)
+                        numbers[kept++] = numbers[k];
+                }
+                numbers.resize(kept);
+            }
+            return;
+        }
+        std::size_t begin = end < kNearDrawings ? 0 : end - kNearDrawings;
+        begin = std::max(begin, firstLive);
         bool allHidden = begin == firstLive;
         for (std::size_t i = begin; i < end; ++i) {
             const Box& b = boxes[i];
-            if (b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom)
+            if (inside(b))
                 boxes[i].left = kHidden;
             else if (allHidden && b.left != kHidden)
                 allHidden = false, firstLive = i;
@@ -208,6 +232,8 @@ struct Canvas::Impl {
         if (d.box.isEmpty())
             return;
         boxes.push_back({d.box.left(), d.box.top(), d.box.right(), d.box.bottom()});
+        bands.resize(std::size_t((image.height() + kBandHeight - 1) / kBandHeight));
+        bands[std::size_t(d.box.top() / kBandHeight)].push_back(carriedOut + pending.size());
         pending.push_back(std::move(d));
         const PendingDrawing& added = pending.back();
         if (added.covers)
@@ -228,6 +254,9 @@ struct Canvas::Impl {
                 perform(pending[i]);
         pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(count));
         boxes.erase(boxes.begin(), boxes.begin() + std::ptrdiff_t(count));
+        carriedOut += count;
+        for (std::vector<std::size_t>& numbers : bands)
+            numbers.erase(numbers.begin(), std::lower_bound(numbers.begin(), numbers.end(), carriedOut));
         firstLive = 0;
         run = stack = QRect();
     }
@@ -236,6 +265,8 @@ struct Canvas::Impl {
     {
         pending.clear();
         boxes.clear();
+        carriedOut = 0;
+        bands.clear();
         firstLive = 0;
         run = stack = QRect();
     }
