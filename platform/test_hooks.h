@@ -136,6 +136,19 @@ bool grabForm(Form& form, const std::string& pngPath);
 void resizeByUser(Form& form, int clientWidth, int clientHeight);
 // One pixel of that picture, client coordinates.
 Colour screenPixel(Form& form, int x, int y);
+
+// A text a shown control shows: a caption of a label, button or radio
+// button, an edit box's text, or a list box line within its view.
+struct ShownText {
+    std::string text;  // without its leading and trailing blanks
+    Rect ink;          // the box of its letters, client pixels
+    Rect advance;      // the same across the advance its letters take
+    Rect control;      // the control's box (a list's: its view, without the scroll bar)
+    Rect holder;       // the visible part of the panels that hold the control (or the client area)
+};
+std::vector<ShownText> shownTexts(Form& form);
+// The box of the letters of a text the canvas wrote (a Text entry of the log).
+Rect inkOf(const LogEntry& text);
 } // namespace simulate
 
 } // namespace platform
