@@ -11,6 +11,7 @@
 #include "presentation/human_bet_label.h"
 #include "presentation/image_table.h"
 #include "presentation/pen.h"
+#include "presentation/seat_text.h"
 #include "presentation/table_layout.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_state.h"
@@ -98,19 +99,19 @@ void Game::drawSeatPanel(int seat)
     }
 
     if (seat != 9) {
-        if (tournamentMode) drawText(c, top ? py - 19 : py + 21, textBuf, 14, -6, 2);
+        if (tournamentMode) drawSeatText(c, top ? py - 19 : py + 21, textBuf, 14, -6, 2);
         else drawNumber(characterIndex(*this, seat), picture::kCharacterStrip, c + 39, top ? py - 17 : py + 27, 0);
     }
 
     const int amount = shownBet(*this, seat, false);
     if (bet[seat] != 0 && bet[seat] != lastBet[seat]) lastBet[seat] = bet[seat];
 
-    drawText(c - 1, py + 2, kTotalCaption, 6, -6, 2);
+    drawSeatText(c - 1, py + 2, kTotalCaption, 6, -6, 2);
     labelSeat = seat;
     const int digits = digitCount(amount);
     drawNumber(amount, picture::kBetDigits, c + (digits >= 6 ? 128 : digits == 5 ? 132 : 136), py + 4, 7);
 
-    if (seat == 9 && (outOfBetting[9] || street < 3)) drawText(c + 35, py + 22, textBuf, 14, -6, 2);
+    if (seat == 9 && (outOfBetting[9] || street < 3)) drawSeatText(c + 35, py + 22, textBuf, 14, -6, 2);
     if (seat == firstSeat) drawDealerButton(*this, seat);
 }
 
@@ -193,10 +194,15 @@ void Game::drawWinnings()
         std::snprintf(textBuf, sizeof textBuf, "$%d", won);
         if (largeLayout())
             drawChipPile(wx - 50, top ? wy + 31 : wy - 99, won, {18, top ? 40 : 30, 23});
+        // In the base layout the ribbon stands just off the plate, below it in
+        // the top row and above it in the bottom row, so that the plate's
+        // label stays readable.
         if (top)
-            drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 13, 0);
-        else drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 3, 0);
-        drawText(wx - 54, top ? wy - 57 : wy + 44, textBuf, 14, -6, 1);
+            drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 8, 0);
+        else drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 6, 0);
+        // A line off the seat's name, which stands between the amount and the
+        // plate in a tournament.
+        drawSeatText(wx - 54, top ? wy - 60 : wy + 47, textBuf, 14, -6, 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/screen_output.h"
+#include "presentation/seat_text.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 
@@ -46,7 +47,11 @@ void Game::drawNumber(int value, int type, int x, int y, int step)
     spriteFrame = 1;
 }
 
-void Game::drawText(int x, int y, const char* text, int colour, int size, int font)
+namespace {
+
+// The window position of a text given at a base-layout position; `across`
+// false keeps it in its column.
+void writeText(int x, int y, const char* text, int colour, int size, int font, bool across)
 {
     const int offX = layoutOffsetX, offY = layoutOffsetY, offLow = layoutOffsetLow;
     const int width = windowWidth();
@@ -56,7 +61,7 @@ void Game::drawText(int x, int y, const char* text, int colour, int size, int fo
     } else if (y == 90 || y == 426) {
         y += offLow;
     } else {
-        if ((y > 150 && y < 370) || x > 740) {
+        if (across && ((y > 150 && y < 370) || x > 740)) {
             if (x > 480) x += 2 * offX;
             else if (x > 90) x += offX;
         }
@@ -69,6 +74,18 @@ void Game::drawText(int x, int y, const char* text, int colour, int size, int fo
 
     const std::uint32_t rgb = colour >= 0 && colour < 15 ? textColourTable[colour] : kKeepColour;
     paintText(x, y, text, rgb, fontName(font), 15 + size);
+}
+
+}  // namespace
+
+void Game::drawText(int x, int y, const char* text, int colour, int size, int font)
+{
+    writeText(x, y, text, colour, size, font, true);
+}
+
+void drawSeatText(int x, int y, const char* text, int colour, int size, int font)
+{
+    writeText(x, y, text, colour, size, font, false);
 }
 
 void Game::drawCardText(int suit, int rank, int x, int y, int row)

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
+#include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "support/screen_log.h"
 #include "support/table_builder.h"
@@ -242,7 +243,7 @@ TEST_F(SeatPanels, WinningsShowTheAmountTheMarkAndInLargeLayoutsAPile)
     const auto mark = screen_log::pictures("winner.bmp");
     ASSERT_EQ(mark.size(), 1u);
     EXPECT_EQ(mark[0].x, 370 + 54 - 51);
-    EXPECT_EQ(mark[0].y, 156 - 13);
+    EXPECT_EQ(mark[0].y, 156 - 8);  // just below the plate, whose bottom is at 147
     EXPECT_TRUE(chips().empty());
 
     screen_log::clearLog();
@@ -295,6 +296,48 @@ TEST_F(SeatPanels, SevenDigitAmountTextIsKeptAndDrawnWhole)
         if (d.y == 130 && d.x == c + 11 - 3) labels.push_back(d);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].source.left, 0) << "the bet label";
+}
+
+}  // namespace
+
+namespace {
+
+// In windows whose seat columns spread with the width, every seat's name,
+// caption and winnings stand within its column, from the panel's left edge
+// to the end of its total plate (88 pixels wide at c + 90).
+TEST_F(SeatPanels, NamesCaptionsAndWinningsStayInTheirColumnsAtEveryLayoutWidth)
+{
+    struct Window {
+        int width, height;
+    };
+    for (const Window w : {Window{1000, 750}, Window{1200, 900}, Window{1280, 1024}, Window{1600, 1000},
+                           Window{1920, 1200}}) {
+        const bool large = w.width >= 1010;
+        layoutOffsetX = large ? (w.width - 800) / 2 : 100;
+        layoutOffsetY = large ? (w.height - 600) / 2 : 70;
+        layoutOffsetLow = large ? w.height - 600 : 145;
+        seatSpacing = large ? w.width * 925 / 1000 / 5 : 185;
+        setHeadlessWindowSize(w.width, w.height);
+        tournamentMode = 1;
+        game.tournamentTableSize = 10;
+        for (int k = 0; k < 10; ++k) std::snprintf(game.tournamentNameText[k], 15, "Seat%d", k);
+        for (const int seat : {6, 7, 5, 8}) {
+            screen_log::clearLog();
+            game.potParts[seat][2] = 1250;
+            game.drawSeatPanel(seat);
+            game.drawWinnings();
+            game.potParts[seat][2] = 0;
+            const int column = seat == 6 || seat == 7 ? 4 : 3;
+            const int c = column * seatSpacing;
+            const std::vector<platform::LogEntry> texts = platform::hooks().entries(platform::LogKind::Text);
+            ASSERT_EQ(texts.size(), 3u) << seat;
+            for (const platform::LogEntry& t : texts) {
+                // The caption's text starts with blanks that reach into the plate.
+                EXPECT_GE(t.x, c - 1) << w.width << " seat " << seat << " \"" << t.name << "\"";
+                EXPECT_LT(t.x, c + 90) << w.width << " seat " << seat << " \"" << t.name << "\"";
+            }
+        }
+    }
 }
 
 }  // namespace
