@@ -249,6 +249,8 @@ private:
     std::array<platform::Label*, 23> helpLines();
     // A see-also link (0..2) of the page shown.
     void followLink(int link);
+    // Keeps the help panel wholly inside the window.
+    void fitHelpPanel();
     // The panels' pictures are read from the run folder when first shown.
     bool helpPictureLoaded_ = false;
     bool aboutPictureLoaded_ = false;

@@ -2,6 +2,7 @@
 // to the table or the start screen.
 #include "presentation/help_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kHelpPages = 4;
+constexpr int kHelpPanelWidth = 819;
 
 // The page each link leads to, by the page shown (1..4).
 constexpr int kLinkTargets[3][kHelpPages] = {
@@ -41,7 +43,7 @@ std::array<platform::Label*, 23> TForm1::helpLines()
 
 void TForm1::setUpHelpPanel()
 {
-    Panel1.setBounds(1, 1, 819, 519);
+    Panel1.setBounds(1, 1, kHelpPanelWidth, 519);
     Panel1.setColour(platform::colours::cream);
     Panel1.setBevels(platform::BevelCut::Lowered, platform::BevelCut::Raised, true);
 
@@ -120,7 +122,18 @@ void TForm1::lst_hlp(int page)
         Image1.setPicture("hlp_back.bmp");
         helpPictureLoaded_ = true;
     }
+    fitHelpPanel();
     Panel1.show();
+}
+
+// The panel is a little wider than the base window's client area: there it
+// takes the whole width, and in any window it stands wholly inside.
+void TForm1::fitHelpPanel()
+{
+    const int roomWidth = clientWidth(), roomHeight = clientHeight();
+    Panel1.setWidth(std::min(kHelpPanelWidth, roomWidth));
+    Panel1.setLeft(std::clamp(Panel1.left(), 0, roomWidth - Panel1.width()));
+    Panel1.setTop(std::clamp(Panel1.top(), 0, std::max(0, roomHeight - Panel1.height())));
 }
 
 void TForm1::RulesofthegamePoker1Click() { lst_hlp(1); }

@@ -63,7 +63,9 @@ TEST(HelpPages, F1OnTheStartScreenOpensTheRulesAndClosingBringsTheStartScreenBac
     EXPECT_EQ(f.Label5.caption(), " RULES OF CARD GAME POKER");
     EXPECT_FALSE(f.Edit1.visible());
     EXPECT_FALSE(f.RadioButton1.visible());
-    EXPECT_EQ(f.Panel1.left(), 1);
+    // The base window is narrower than the panel: it takes the whole width.
+    EXPECT_EQ(f.Panel1.left(), 0);
+    EXPECT_EQ(f.Panel1.width(), f.clientWidth());
     EXPECT_EQ(f.Panel1.top(), 1);
 
     closeHelp(s);
