@@ -67,7 +67,9 @@ TableBlockPlace tableBlockPlace(const LobbyGrid& grid, int k)
 {
     const int x = (k % grid.columns + 1) * grid.pitch + grid.xShift;
     const int y = (k / grid.columns + 1) * grid.rowPitch - grid.frameHeight;
-    return {x + 162, x + 178, x + 183, y + 21, y + 20, y + 32};
+    // The header two pixels lower than the form has it: the installed face of
+    // the title has figures that reach below its line and would touch it.
+    return {x + 162, x + 178, x + 183, y + 21, y + 20, y + 34};
 }
 
 EntrantPlace entrantPlace(const LobbyGrid& grid, int k)

@@ -35,10 +35,14 @@ constexpr int kLastChipTop = 548;
 constexpr int kEntrantHeight = 13;
 constexpr int kNameWidth = 54;
 constexpr int kChipWidth = 36;
+// A pixel smaller than the form's design: the installed serif face runs
+// wider, and "Stake" would cross the frame's edge.
+constexpr int kHeaderPixels = 12;
 
 // The base window's design of the side panels and the button, all inside
 // the window's client area under the menu.
 constexpr int kPanelHeight = 585;
+constexpr int kBaseWindowPanelTop = (592 - kPanelHeight) / 2 - 10;
 constexpr int kSidePanelWidth = 154;
 constexpr int kRankingWidth = 163;
 
@@ -79,9 +83,7 @@ void verticalCaption(platform::Panel& panel, std::vector<std::unique_ptr<platfor
 LobbyComponents::LobbyComponents(TForm1& f)
 {
     const platform::Font titleFont = platform::Font::pixels("Garamond", 15, true);
-    // A pixel smaller than the form's design: the installed serif face runs
-    // wider, and "Stake" would cross the frame's edge.
-    platform::Font headerFont = platform::Font::pixels("Times New Roman", 12, true);
+    platform::Font headerFont = platform::Font::pixels("Times New Roman", kHeaderPixels, true);
     headerFont.colour = kNavy;
     platform::Font blockTitleFont = titleFont;
     blockTitleFont.italic = true;
@@ -213,11 +215,18 @@ bool hasTableBlocks(int k, int tables) { return k < tables && game.tournamentTab
 // always, the tops (and the frames' height) when asked.
 void placeGrid(const LobbyGrid& grid, int tables, bool tops)
 {
+    // Five blocks in the base window stand closer than a frame is wide, so
+    // that each frame's right edge lies under its neighbour: the header's
+    // letters take a pixel less there, and "Stake" ends before the next frame.
+    const bool crowded = grid.pitch < kFrameWidth + 2;
+    platform::Font headerFont = lobbyTableHeaders[0]->font();
+    headerFont.pixelHeight = crowded ? kHeaderPixels - 1 : kHeaderPixels;
     for (int k = 0; k < kBlocks; ++k) {
         if (!hasTableBlocks(k, tables)) continue;
         const TableBlockPlace p = tableBlockPlace(grid, k);
         lobbyTableTitles[k]->setLeft(p.titleLeft);
         lobbyTableFrames[k]->setLeft(p.frameLeft);
+        lobbyTableHeaders[k]->setFont(headerFont);
         lobbyTableHeaders[k]->setLeft(p.headerLeft);
         if (!tops) continue;
         lobbyTableTitles[k]->setTop(p.titleTop);
@@ -246,23 +255,27 @@ void showEntrant(int k)
 // own places in the base window.
 void fitSidePanels(TForm1& f, int W, int H)
 {
+    // More than 20 tables make the table list scroll: the list and the panels
+    // beside it widen so that the scroll bar leaves its last column whole.
+    const int e = game.tableCount > 20 ? 30 : 0;
+    const int sideWidth = e ? 164 : kSidePanelWidth;
+    const int listWidth = e ? 159 : kSidePanelWidth - 5;
+    const int rankingLeft = game.tableCount < 20 ? 158 : 172;
     if (W <= kLobbyLargeWindow) {
-        f.Panel8.setBounds(2, 48, kSidePanelWidth, 126);
-        f.Panel10.setBounds(2, 178, kSidePanelWidth, 330);
-        f.ListBox1.setBounds(2, 60, kSidePanelWidth - 5, 266);
-        f.Panel9.setBounds(158, 48, kRankingWidth, 460);
+        f.Panel8.setBounds(2, 48, sideWidth, 126);
+        f.Panel10.setBounds(2, 178, sideWidth, 330);
+        f.ListBox1.setBounds(2, 60, listWidth, 266);
+        f.Panel9.setBounds(rankingLeft, 48, kRankingWidth, 460);
         f.ListBox2.setBounds(3, 30, 156, 426);
         f.Button4.setBounds(42, 514, 75, 25);
         f.Label41.setLeft(270);
         return;
     }
-    const int e = game.tableCount > 20 ? 30 : 0;
-    const int sideWidth = e ? 164 : kSidePanelWidth;
     const int d = (H - 600) / 3, d5 = (H - 600) / 5;
     f.Panel8.setBounds(2, d5 + 48 - e, sideWidth, 126);
     f.Panel10.setBounds(2, d5 + 178 - e, sideWidth, d + 2 * e + 378);
-    f.ListBox1.setBounds(2, 60, e ? 159 : sideWidth - 5, d + 2 * e + 314);
-    f.Panel9.setBounds(game.tableCount < 20 ? 158 : 172, d5 + 48 - e, kRankingWidth, d + 2 * e + 509);
+    f.ListBox1.setBounds(2, 60, listWidth, d + 2 * e + 314);
+    f.Panel9.setBounds(rankingLeft, d5 + 48 - e, kRankingWidth, d + 2 * e + 509);
     f.ListBox2.setBounds(3, 30, 156, d + 2 * e + 475);
     f.Button4.setBounds((W - 800) / 2 + 328, 2 * d + 551, 75, 25);
     f.Label41.setLeft((W - 800) / 2 + 270);
@@ -316,6 +329,11 @@ void placeLobbyForSetUp()
     for (int k = 0; k < kEntrants; ++k) {
         const bool shown = k < tables * game.tournamentTableSize;
         if (shown) showEntrant(k);
+        // Tables of two have no block: their entrants stand on the felt in
+        // the frames' cream instead of the frames' black.
+        const bool framed = hasTableBlocks(k / std::max(1, game.tournamentTableSize), tables);
+        for (platform::Label* l : {lobbyNameLabels[k], lobbyChipLabels[k]})
+            l->setFontColour(framed ? platform::colours::black : kFrameFill);
         lobbyNameLabels[k]->setVisible(shown);
         lobbyChipLabels[k]->setVisible(shown);
     }
@@ -344,7 +362,15 @@ void TForm1::ShowTournamentLobby1Click()
     // A few pixels above the window's top edge: the panel's upper border
     // goes under the menu bar, the title's glyphs stay clear of it.
     TournamentsPanel.setLeft((W - panelWidth) / 2);
-    TournamentsPanel.setTop((H - panelHeight) / 2 - 10);
+    if (W > kLobbyLargeWindow) {
+        TournamentsPanel.setTop((H - panelHeight) / 2 - 10);
+    } else {
+        // The base window's panel stands where it stands in the 800 x 592
+        // window whatever the height, and ends at the window's foot so that
+        // its lower border shows.
+        TournamentsPanel.setTop(kBaseWindowPanelTop);
+        TournamentsPanel.setHeight(std::min(kPanelHeight, clientHeight() - kBaseWindowPanelTop));
+    }
 
     for (int k = 0; k < std::min(kEntrants, game.tournamentTableSize * game.tableCountAtStart); ++k) showEntrant(k);
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "platform/test_hooks.h"
 #include "support/tournament_field.h"
 #include "tournament/lobby_panel.h"
 #include "window_session.h"
@@ -184,4 +187,93 @@ TEST(Lobby, BaseWindowAfterALargeOneShowsTheWholeGridAgain)
     EXPECT_EQ(lobbyGridExtent().top, base.top);
     EXPECT_EQ(lobbyGridExtent().bottom, base.bottom);
     EXPECT_LE(f.TournamentsPanel.top() + base.bottom, f.clientHeight());
+}
+
+namespace {
+
+// Contrast ratio of two colours by their relative luminance (sRGB).
+double luminance(platform::Colour c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double contrast(platform::Colour a, platform::Colour b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool within(const platform::Control& inner, const platform::Control& outer)
+{
+    return inner.left() >= outer.left() && inner.top() >= outer.top() &&
+           inner.left() + inner.width() <= outer.left() + outer.width() &&
+           inner.top() + inner.height() <= outer.top() + outer.height();
+}
+
+}  // namespace
+
+// Every entrant's name and chips read against what lies beneath them, the
+// frame of his table or the lobby's felt: 4.5 to 1 or better.
+TEST(Lobby, EveryEntrantReadsAgainstItsGround)
+{
+    for (const auto& [width, height] : {std::pair{800, 592}, std::pair{1280, 1024}}) {
+        WindowSession s(5, 1600, 1200);
+        for (const Kind& kind : kKinds) {
+            setUpLobby(s, kind.shape, width, height);
+            s.form().ShowTournamentLobby1Click();
+            const int used = kind.shape.tables * kind.shape.seats;
+            for (int k = 0; k < used; ++k) {
+                for (const platform::Label* l : {lobbyNameLabels[k], lobbyChipLabels[k]}) {
+                    platform::Colour ground = s.form().TournamentsPanel.colour();
+                    if (!l->transparent()) ground = l->colour();
+                    else
+                        for (const platform::Shape* frame : lobbyTableFrames)
+                            if (frame->visible() && within(*l, *frame)) ground = frame->brushColour();
+                    EXPECT_GE(contrast(l->font().colour, ground), 4.5)
+                        << kind.name << " at " << width << ": entrant " << k << " \"" << l->caption() << "\"";
+                }
+            }
+        }
+    }
+}
+
+// A base window dragged a little taller keeps the lobby where the 800 x 592
+// window has it, its lower border inside the window.
+TEST(Lobby, BaseWindowPanelKeepsItsPlaceWhateverTheHeight)
+{
+    WindowSession s(6, 800, 600);
+    setUpLobby(s, kS64_2, 800, 592);
+    s.form().ShowTournamentLobby1Click();
+    const int baseTop = s.form().TournamentsPanel.top();
+    for (const int height : {592, 600, 640}) {
+        s.form().Button4.click();
+        s.form().setHeight(height);
+        s.form().ShowTournamentLobby1Click();
+        const platform::Panel& panel = s.form().TournamentsPanel;
+        EXPECT_EQ(panel.top(), baseTop) << height;
+        EXPECT_LE(panel.top() + panel.height(), s.form().clientHeight()) << height;
+        EXPECT_LE(s.form().Button4.top() + s.form().Button4.height(), panel.height()) << height;
+    }
+}
+
+// More than 20 tables scroll the table list in every window: its last
+// column, the smallest stack, stays whole beside the scroll bar.
+TEST(Lobby, TableListOfMoreThanTwentyTablesKeepsItsLastColumnWhole)
+{
+    for (const auto& [width, height] : {std::pair{800, 592}, std::pair{1000, 750}, std::pair{1600, 1200}}) {
+        WindowSession s(7, 1600, 1200);
+        setUpLobby(s, kS64_2, width, height);
+        s.form().ShowTournamentLobby1Click();
+        int lines = 0;
+        for (const platform::simulate::ShownText& t : platform::simulate::shownTexts(s.form())) {
+            if (t.text.find("4000   4000") == std::string::npos) continue;
+            ++lines;
+            EXPECT_LE(t.advance.right, t.control.right) << width << ": \"" << t.text << "\" is cut";
+        }
+        EXPECT_GT(lines, 0) << width;
+    }
 }
