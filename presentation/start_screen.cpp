@@ -84,6 +84,13 @@ void setLargeLayoutOffsets()
     layoutOffsetX = 100;
 }
 
+// On a wide screen play opens the 1000 x 750 window: its ten seats in five
+// columns of 185 pixels and its chip piles need that room, so the window is
+// never dragged smaller while the table is shown.
+constexpr int kLargeWidth = 1000;
+constexpr int kLargeHeight = 750;
+constexpr int kBaseHeight = 592;
+
 void moveBy(platform::Control& c, int dx, int dy) { c.setBounds(c.left() + dx, c.top() + dy, c.width(), c.height()); }
 
 // The tactic slider and the four big-blind buttons beside the table.
@@ -111,6 +118,7 @@ bool restoreSavedGame(const std::string& fileName)
     screenMode = 0;
     soundOn = soundChoice();
     if (wideScreen() && gameKind < 3) {
+        Form1->setMinimumSize(kLargeWidth, kLargeHeight);
         Form1->setWidth(1000);
         Form1->setHeight(750);
         centreWindow(1000, 750, 30);
@@ -179,6 +187,7 @@ void Game::drawStartScreen()
     Form1->Panel7.setLeft(308);
     Form1->Panel7.setTop(213);
 
+    Form1->setMinimumSize(800, kBaseHeight);
     if (Form1->width() > 840) {
         Form1->setWidth(800);
         Form1->setHeight(592);
@@ -245,6 +254,7 @@ void Game::leaveStartScreen()
     else if (width >= 1010 && (seatSpacing == 185 || seatSpacing == 275)) seatSpacing = width * 925 / 1000 / 5;
 
     if (wideScreen()) {
+        Form1->setMinimumSize(kLargeWidth, kLargeHeight);
         Form1->setWidth(1000);
         Form1->setHeight(750);
         layoutFormWidth = 1000;

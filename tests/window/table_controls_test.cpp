@@ -48,17 +48,22 @@ TEST(TableControls, FrameOfTheRestorePathTakesNoClick)
     EXPECT_EQ(game.bigBlind, 20);
 }
 
-// Dragged smaller than the base layout, the window stops at its size: the
-// human's cards, his stack and the controls stay inside.
+// Dragged smaller than its layout, the window stops at the layout's size:
+// the human's cards, his stack and the controls stay inside. On a wide
+// screen that is the large layout play opens, whose five seat columns and
+// chip piles need 1000 x 750.
 TEST(TableControls, WindowIsNoSmallerThanTheBaseLayout)
 {
-    for (const auto& [screenW, screenH] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    const struct {
+        int screenW, screenH, width, height;
+    } cases[] = {{1024, 768, 1000, 750}, {800, 600, 800, 592}};
+    for (const auto& [screenW, screenH, width, height] : cases) {
         WindowSession s(53, screenW, screenH);
         s.play();
         platform::simulate::resizeByUser(s.form(), 500, 380);
         s.idle();
-        EXPECT_EQ(s.form().width(), 800) << screenW;
-        EXPECT_EQ(s.form().height(), 592) << screenW;
+        EXPECT_EQ(s.form().width(), width) << screenW;
+        EXPECT_EQ(s.form().height(), height) << screenW;
         EXPECT_GE(s.form().clientHeight(), 431 + 96) << screenW;  // the human's cards' bottom edge
         EXPECT_GE(s.form().clientWidth(), 792) << screenW;
     }
