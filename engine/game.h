@@ -252,6 +252,9 @@ public:
     void computerCallOrFoldByChance(int seat, int y, int x, int plan);
 
     // ---- Picture, number and text drawing -------------------------------
+    // These, the layout, seat panel, money and pause operations below, the
+    // raise panel's click and the line-up's trim go to the installed table
+    // view (engine/table/table_view.h); headless they do nothing.
     void drawImage(int type, int x, int y, int param);
     void eraseRect(int top, int bottom, int left, int right);
     void drawNumber(int value, int type, int x, int y, int step);
@@ -290,6 +293,8 @@ public:
 
     // ---- Tournaments ----------------------------------------------------
     void startTournament();
+    // The three below go to the installed tournament hooks
+    // (engine/table/tournament_hooks.h).
     void advanceTournament(int count);
     void transferPlayer(int from, int to);
     // After the step of a settled hand: the shoot-out stage end and the
@@ -297,6 +302,32 @@ public:
     bool finishTournamentHand();
     // Back to the start screen, the window captioned for the end.
     void endTournament(const char* caption);
+
+    // ---- The window's table view (presentation/) -------------------------
+    // What the installed table view runs for the operations of the same
+    // names without the prefix.
+    void windowDrawImage(int type, int x, int y, int param);
+    void windowEraseRect(int top, int bottom, int left, int right);
+    void windowDrawNumber(int value, int type, int x, int y, int step);
+    void windowDrawText(int x, int y, const char* text, int colour, int size, int font);
+    void windowDrawCardText(int suit, int rank, int x, int y, int row);
+    void windowRepaint();
+    void windowDrawTable();
+    void windowDrawSeatPanel(int seat);
+    void windowDrawSeatBetChips(int x, int y, int seatCode);
+    void windowDrawWinnings();
+    void windowDrawBlindSelector(int colour);
+    void windowDrawTableMoney(int unused);
+    void windowPause(std::uint32_t ticks, int marker);
+    int windowRaisePanelClick(int state, int x, int p);
+    void windowTrimLineUp();
+
+    // ---- The tournament's hooks (tournament/) ----------------------------
+    // What the installed tournament hooks run for advanceTournament,
+    // finishTournamentHand and endTournament.
+    void tournamentAdvance(int count);
+    bool tournamentFinishHand();
+    void tournamentEnd(const char* caption);
 };
 
 // The single global engine object.

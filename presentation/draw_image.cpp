@@ -189,7 +189,7 @@ void followBetPanel(Game& g, int type)
 
 }  // namespace
 
-void Game::drawImage(int type, int x, int y, int param)
+void Game::windowDrawImage(int type, int x, int y, int param)
 {
     if (type == picture::kRaiseDigits && !raiseDigitsStand(*this)) return;
 

@@ -44,7 +44,7 @@ int nextGridLine(int v) { return (v / kTileSize + 1) * kTileSize; }
 
 }  // namespace
 
-void Game::eraseRect(int top, int bottom, int left, int right)
+void Game::windowEraseRect(int top, int bottom, int left, int right)
 {
     const int offX = layoutOffsetX, offY = layoutOffsetY, offLow = layoutOffsetLow;
     if (offX == 0 && right > 808) return;

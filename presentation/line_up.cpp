@@ -128,7 +128,7 @@ void Game::toggleOpponent(int character, int limit)
     seatCharacter(*this, character, tableSize - 2);
 }
 
-void Game::trimLineUp()
+void Game::windowTrimLineUp()
 {
     if (playersAtTable >= 10) return;
     const bool wide = window_controls::screenWidth() >= window_controls::kWideScreen;

@@ -131,7 +131,7 @@ void drawStructureFrame(const Game& g)
 
 }  // namespace
 
-void Game::drawTableMoney(int)
+void Game::windowDrawTableMoney(int)
 {
     int betsNow = 0, betsShown = 0;
     for (int i = 0; i < 10; ++i) {

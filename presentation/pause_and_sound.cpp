@@ -17,23 +17,17 @@ constexpr int kFastestSpeed = 500;
 
 }  // namespace
 
-void Game::pause(std::uint32_t ticks, int marker)
+void Game::windowPause(std::uint32_t ticks, int marker)
 {
     if (skipDelays == 1 && marker != kEndOfHandPause) return;
     const std::uint32_t speed = gameSpeed != 0 ? static_cast<std::uint32_t>(gameSpeed) : kIdleSpeed;
     waitMilliseconds(ticks * 500u / speed);
 }
 
-void playSound(Sound s)
+int playSoundFile(Sound s)
 {
-    if (soundOn != 1) return;
     const SoundEntry& e = soundEntry(s);
-    soundResult = playWave(e.file, e.wait);
-}
-
-void Game::playBetSound(int n)
-{
-    if (soundOn == 1) playSound(n >= 3 ? Sound::BetBig : Sound::BetSmall);
+    return playWave(e.file, e.wait);
 }
 
 void speedUp()

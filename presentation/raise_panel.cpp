@@ -81,7 +81,7 @@ int chipButtonAmount(int x, int p)
 
 }  // namespace
 
-int Game::raisePanelClick(int state, int x, int p)
+int Game::windowRaisePanelClick(int state, int x, int p)
 {
     const int bb = bigBlind;
     const int s2 = 2 * seatSpacing;

@@ -127,7 +127,7 @@ void drawActionLabel(Game& g, int seat)
 
 }  // namespace
 
-void Game::repaint()
+void Game::windowRepaint()
 {
     centreImageShown = 999;
     if (tableUpdateState > 1) {
@@ -170,7 +170,7 @@ void Game::repaint()
     if (!tournamentMode) drawBlindSelector(13);
 }
 
-void Game::drawTable()
+void Game::windowDrawTable()
 {
     const int lone = loneSeat(*this);
     const bool dealDrawn = lastComputerAction == kDealBeingDrawn && soundOn;

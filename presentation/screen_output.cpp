@@ -77,7 +77,7 @@ void setPaintPen(std::uint32_t colour) { platform::mainCanvas().setPenColour(pla
 
 void waitMilliseconds(std::uint32_t milliseconds) { platform::pauseFor(milliseconds); }
 
-int okCancelBox(const char* text, const char* caption)
+int windowOkCancelBox(const char* text, const char* caption)
 {
     return static_cast<int>(platform::messageBox(text, caption, platform::Buttons::OkCancel));
 }

@@ -26,6 +26,9 @@ void paintText(int x, int y, const char* text, std::uint32_t colour, const char*
 void paintLine(int x1, int y1, int x2, int y2);
 void setPaintPen(std::uint32_t colour);
 
+// The modal box with OK and Cancel; the answer as the platform numbers it.
+int windowOkCancelBox(const char* text, const char* caption);
+
 // Shows the canvas, then waits more than the given milliseconds on the tick
 // counter without handling any window event.
 void waitMilliseconds(std::uint32_t milliseconds);

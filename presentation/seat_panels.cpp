@@ -80,7 +80,7 @@ void drawHumanLabel(Game& g)
 
 }  // namespace
 
-void Game::drawSeatPanel(int seat)
+void Game::windowDrawSeatPanel(int seat)
 {
     if (!isSeat(seat) || seatEmpty[seat]) return;
     const int c = seatColumnX(seat);
@@ -115,7 +115,7 @@ void Game::drawSeatPanel(int seat)
     if (seat == firstSeat) drawDealerButton(*this, seat);
 }
 
-void Game::drawSeatBetChips(int x, int y, int seatCode)
+void Game::windowDrawSeatBetChips(int x, int y, int seatCode)
 {
     if (flowMode == 8) return;
     int count = 0;
@@ -183,7 +183,7 @@ void Game::drawSeatStackChips(int seat, int x, int y)
     drawSeatPanel(9);
 }
 
-void Game::drawWinnings()
+void Game::windowDrawWinnings()
 {
     for (int s = 0; s < 10; ++s) {
         const int won = potParts[s][2];
@@ -206,7 +206,7 @@ void Game::drawWinnings()
     }
 }
 
-void Game::drawBlindSelector(int colour)
+void Game::windowDrawBlindSelector(int colour)
 {
     drawText(450, 342, "Big Blind", 7, -5, 2);
     const int k = bigBlind == 20 ? 0 : bigBlind == 40 ? 1 : bigBlind == 100 ? 2 : 3;

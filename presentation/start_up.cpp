@@ -20,6 +20,7 @@
 #include "presentation/start_up.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
+#include "presentation/window_table_view.h"
 #include "sdimain.h"
 #include "tournament/lobby_panel.h"
 
@@ -27,6 +28,7 @@ int tournamentStartTime = 0;
 
 void resetWindowUnit()
 {
+    installWindowTableView();
     resetWindowState();
     resetRaisePanel();
     forgetHumanBet();

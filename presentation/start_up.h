@@ -5,7 +5,8 @@ extern int tournamentStartTime;
 
 // Every global of the window unit (its state, the raise being prepared, the
 // stand-in window size, the lobby's lookup tables, the blind clock) at zero
-// or its default; each of them is reset by the file that defines it.
+// or its default; each of them is reset by the file that defines it. It
+// installs the window as the table's view and the tournament's hooks too.
 void resetWindowUnit();
 
 // Puts the window unit's globals at their stored start-of-process values

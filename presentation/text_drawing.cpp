@@ -28,7 +28,7 @@ constexpr const char* kRankTexts[13] = {"2", "3", "4", "5", "6", "7", "8", "9", 
 
 }  // namespace
 
-void Game::drawNumber(int value, int type, int x, int y, int step)
+void Game::windowDrawNumber(int value, int type, int x, int y, int step)
 {
     if (type == picture::kActionLabels && value == kAllInCell) allInHappened = 1;
     if (isLabelStrip(type)) {
@@ -78,7 +78,7 @@ void writeText(int x, int y, const char* text, int colour, int size, int font, b
 
 }  // namespace
 
-void Game::drawText(int x, int y, const char* text, int colour, int size, int font)
+void Game::windowDrawText(int x, int y, const char* text, int colour, int size, int font)
 {
     writeText(x, y, text, colour, size, font, true);
 }
@@ -88,7 +88,7 @@ void drawSeatText(int x, int y, const char* text, int colour, int size, int font
     writeText(x, y, text, colour, size, font, false);
 }
 
-void Game::drawCardText(int suit, int rank, int x, int y, int row)
+void Game::windowDrawCardText(int suit, int rank, int x, int y, int row)
 {
     const int ty = y + 21 * row + 18;
     if (suit >= 0 && suit < 4) drawText(x + 20, ty, kSuitLetters[suit], 7, 3, 2);

@@ -18,20 +18,20 @@ void setHeadlessWindowSize(int width, int height)
     headlessHeight = height;
 }
 
-int screenWidth() { return platform::Form::screenWidth(); }
+int windowScreenWidth() { return platform::Form::screenWidth(); }
 int screenHeight() { return platform::Form::screenHeight(); }
 int windowWidth() { return Form1 ? Form1->width() : headlessWidth; }
 int windowHeight() { return Form1 ? Form1->height() : headlessHeight; }
 
-bool betSliderShown() { return Form1 && Form1->TrackBar1.visible(); }
+bool windowBetSliderShown() { return Form1 && Form1->TrackBar1.visible(); }
 int betSliderPosition() { return Form1 ? Form1->TrackBar1.position() : 0; }
 
-void setBetSliderRange(int minimum, int maximum)
+void windowSetBetSliderRange(int minimum, int maximum)
 {
     if (Form1) Form1->TrackBar1.setRange(minimum, maximum);
 }
 
-void setBetSliderPosition(int position)
+void windowSetBetSliderPosition(int position)
 {
     if (Form1) Form1->TrackBar1.setPosition(position);
 }
@@ -44,14 +44,14 @@ void showBetSlider(int left, int top)
     Form1->TrackBar1.show();
 }
 
-void parkBetSlider()
+void windowParkBetSlider()
 {
     if (!Form1) return;
     Form1->TrackBar1.setTop(Form1->height() - 25);
     Form1->TrackBar1.hide();
 }
 
-void placeTacticSlider(int left, int top)
+void windowPlaceTacticSlider(int left, int top)
 {
     if (!Form1) return;
     Form1->TrackBar2.setTop(top);

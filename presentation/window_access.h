@@ -14,6 +14,15 @@ void setHeadlessWindowSize(int width, int height);
 // Back to the 800 x 592 base window.
 void resetHeadlessWindowSize();
 
+// The window's side of the screen width and the two sliders that the table
+// view (engine/table/table_view.h) hands on.
+int windowScreenWidth();
+bool windowBetSliderShown();
+void windowSetBetSliderRange(int minimum, int maximum);
+void windowSetBetSliderPosition(int position);
+void windowParkBetSlider();
+void windowPlaceTacticSlider(int left, int top);
+
 int screenHeight();
 int windowWidth();
 int windowHeight();

@@ -65,7 +65,7 @@ bool humanWonTournament(const Game& g)
     return true;
 }
 
-bool Game::finishTournamentHand()
+bool Game::tournamentFinishHand()
 {
     if (tournamentKind == kShootOutTournament) {
         if (!humanWonTable(*this)) return false;
@@ -75,7 +75,7 @@ bool Game::finishTournamentHand()
     return humanWonTournament(*this);
 }
 
-void Game::endTournament(const char* caption)
+void Game::tournamentEnd(const char* caption)
 {
     tournamentMode = 0;
     playersAtTable = 9;

@@ -44,7 +44,7 @@ void refreshStatistics(Game& g)
 
 }  // namespace
 
-void Game::advanceTournament(int count)
+void Game::tournamentAdvance(int count)
 {
     const int T = std::clamp(tableCount, 1, 32);
     const int S = tournamentTableSize;

@@ -12,7 +12,8 @@
 #include "engine/table/human_all_in.h"
 #include "engine/table/seat_search.h"
 #include "engine/table/window_controls.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void Game::dealHand()
     sortSeatCardsByRank(0, 9, seatHand, 1, 0);
 
     if (stack[2] == stack[3] && stack[3] == stack[4] && stack[4] == stack[5])
-        betting::playSound("st2.wav", 0);
+        betting::playSound(Sound::FirstHand);
 
     for (int k = 0; k < 4; ++k) {
         int code;

@@ -5,7 +5,8 @@
 
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/seat_state.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 namespace opponents {
 

@@ -3,7 +3,8 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/seat_geometry.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 // Drawing and pacing shared by the computer players' action routines.
 namespace action_drawing {

@@ -8,7 +8,8 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/opponents/action_drawing.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 using namespace action_drawing;
 

@@ -5,7 +5,7 @@
 
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/seat_state.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
 
 opponents::LoopObserver* opponents::loopObserver = nullptr;
 

@@ -1,7 +1,7 @@
 #include "engine/table/betting_feedback.h"
 
 #include "engine/globals.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
 
 namespace betting {
 
@@ -11,10 +11,11 @@ Hooks& hooks()
     return installed;
 }
 
-void playSound(const char* file, int async)
+void playSound(Sound s)
 {
     if (!soundOn) return;
-    soundResult = hooks().playSound ? hooks().playSound(file, async) : playWave(file, async == 0);
+    if (hooks().playSound) soundResult = hooks().playSound(s);
+    else ::playSound(s);
 }
 
 void warn(const char* text)

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/table/table_view.h"
+
 // What the betting rules tell the human besides drawing: sounds, the
 // "Warning" box, and hiding the bet slider when the hand is settled. Each goes
-// through one replaceable function so that the window layer can supply it and
-// tests can script it; with nothing installed each goes straight to the
-// window (presentation/table_screen.h).
+// through one replaceable function so that tests can script it; with nothing
+// installed each goes to the table view (engine/table/table_view.h).
 namespace betting {
 
-// Plays a wave file by name (async 1: return at once) while sound is on, and
-// stores the result in soundResult. Does nothing while sound is off.
-void playSound(const char* file, int async);
+// Plays the sound of the event while sound is on, and stores the result in
+// soundResult. Does nothing while sound is off.
+void playSound(Sound s);
 
 // The modal "Warning" box with OK and Cancel; the answer is not used.
 void warn(const char* text);
@@ -17,11 +18,10 @@ void warn(const char* text);
 // Hides the bet slider (and lets the raise panel reopen the action again).
 void hideBetSlider();
 
-// Installed by the window at start-up (the message box) or by a test to
-// script or record them; without them the sounds go to the speakers, the box
-// to the window's message box and the slider to the window.
+// Installed by a test to script or record them; without them the sounds,
+// the box and the slider go to the table view.
 struct Hooks {
-    int (*playSound)(const char* file, int async) = nullptr;
+    int (*playSound)(Sound s) = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;
     void (*hideBetSlider)() = nullptr;
 };

@@ -8,7 +8,8 @@
 #include "engine/table/betting_feedback.h"
 #include "engine/table/human_all_in.h"
 #include "engine/table/seat_state.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 namespace {
 
@@ -155,10 +156,10 @@ void Game::humanActionClick(int x, int row)
             if (bet[9] >= level) {
                 action[9] = kActionCheck;
                 drawLabel(*this, kCheckCell, 21);
-                betting::playSound("ping.wav", 0);
+                betting::playSound(Sound::Check);
             } else {
                 drawLabel(*this, kCallCell, 23);
-                betting::playSound("drop.wav", 0);
+                betting::playSound(Sound::Call);
                 if (action[9] < kActionCall) ++enteredPot;
                 action[9] = kActionCall;
                 if (allInPushInStreet) seatEnteredPot[9] = 1;
@@ -220,7 +221,7 @@ int Game::humanBet(int kind, int amount, int limit)
 
     // Below the minimum while a big blind more is affordable: refused.
     if (amount < bigBlind && level - bet[9] + bigBlind <= remaining) {
-        betting::playSound("rise.wav", 1);
+        betting::playSound(Sound::Warning);
         eraseRect(175, 209, 151, 442);
         drawImage(picture::kMinimumBetNotice, 212, 176, 0);
         centreImageShown = picture::kMinimumBetNotice;
@@ -233,7 +234,7 @@ int Game::humanBet(int kind, int amount, int limit)
         return amount;
     }
     if ((amount > limit && structure != kLimit) || amount > remaining) {
-        betting::playSound("rise.wav", 1);
+        betting::playSound(Sound::Warning);
         // Under Limit the largest raise is no amount to cut to: a fixed-size
         // raise the human cannot cover puts in all he has.
         amount = structure == kLimit || remaining < limit ? remaining : limit;
@@ -304,12 +305,12 @@ void Game::playOutHand(int allIn)
         else eraseRect(428, 539, x + 1, x + 154);
         for (int c = 0; c < cards; ++c) drawCardText(humanHoleCards[c].suit, humanHoleCards[c].rank, x, 430, c);
     }
-    betting::playSound("pas.wav", 0);
+    betting::playSound(Sound::Fold);
     for (int& asked : humanAskedInStreet) asked = 0;
 
     passAndFollow(*this, street >= 2 ? 4 : 1);
     passAndFollow(*this, 100);
-    if (allIn != 0) betting::playSound("pas.wav", 0);
+    if (allIn != 0) betting::playSound(Sound::Fold);
     outOfBetting[9] = 1;
 
     if (street < 2) {

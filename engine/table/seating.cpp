@@ -6,7 +6,7 @@
 #include "engine/globals.h"
 #include "engine/opponents/seat_profile.h"
 #include "engine/table/window_controls.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
 
 namespace {
 

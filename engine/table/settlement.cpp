@@ -12,7 +12,8 @@
 #include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ void showBestFives(Game& g, bool redraw)
         if (!seatInHand(g, s) || g.transferMark[s] != 0) continue;
         if (g.action[s] == kActionFold && !seatAllIn(g, s)) continue;
         if (soundOn && !redraw) {
-            betting::playSound("zvcart1.wav", 1);
+            betting::playSound(Sound::ShowdownCard);
             g.pause(5, kOrdinaryPause);
         }
         const Card* row = s == 9 ? g.humanHand : g.seatHand[s];
@@ -249,7 +250,7 @@ void drawHandName(Game& g, int s)
 
 void showWinnerPicture(Game& g)
 {
-    betting::playSound("st2.wav", 1);
+    betting::playSound(Sound::TableWon);
     g.eraseRect(230, 340, 230, 430);
     g.drawImage(picture::kTournamentWon, 230, 250, 0);
     for (int k = 0; k < 4; ++k) g.pause(30, kEndOfHandPause);
@@ -341,7 +342,7 @@ void Game::settleHand()
     drawTableMoney(0);
 
     if (redraw) return;
-    betting::playSound("st2.wav", 0);
+    betting::playSound(Sound::HandSettled);
     // In a tournament the shoot-out stage end and the newcomers to the human's
     // table come first; the win counts every entrant, not just this table.
     const bool won = tournamentMode ? finishTournamentHand() : humanWonTable(*this);

@@ -9,7 +9,8 @@
 #include "engine/table/hand_end.h"
 #include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
+#include "presentation/image_table.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void Game::endStreet()
     if (street >= 0 && humanAskedInStreet[street]) return;
     if (wideLayout()) eraseRect(190, 375, 149, 215);
     showPotColumnInWideLayout(*this);
-    betting::playSound("st2.wav", 1);
+    betting::playSound(Sound::NewStreet);
     street = street + 1;
     setStreetStartLevel(*this);
     betMadeInStreet = 0;

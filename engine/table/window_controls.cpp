@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/table/betting_feedback.h"
-#include "presentation/table_screen.h"
+#include "engine/table/table_view.h"
 
 namespace window_controls {
 

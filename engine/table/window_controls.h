@@ -4,8 +4,8 @@
 // the screen's width (it decides which seats are used), the bet slider's
 // range and position, the tactic slider's place, the tournament lobby menu
 // item and the lobby's title. A test may install hooks in their place; with
-// none installed the screen and the sliders are the window's own
-// (presentation/table_screen.h), the lobby item does nothing until the
+// none installed the screen and the sliders are the table view's
+// (engine/table/table_view.h), the lobby item does nothing until the
 // window installs it, and the lobby's title is kept here until the window
 // installs its title label in its place.
 namespace window_controls {

@@ -9,6 +9,7 @@
 #include "engine/globals.h"
 #include "engine/rating/board_codes.h"
 #include "engine/table/betting_feedback.h"
+#include "presentation/sounds.h"
 #include "support/card_text.h"
 #include "support/fresh_game.h"
 #include "support/table_builder.h"
@@ -159,9 +160,10 @@ TEST_F(Deal, CardsLeftInTheRowsWithoutANewHandAreAvoided)
 }
 
 std::vector<std::pair<std::string, int>> soundsPlayed;
-int recordSound(const char* file, int async)
+int recordSound(Sound s)
 {
-    soundsPlayed.emplace_back(file, async);
+    const SoundEntry& e = soundEntry(s);
+    soundsPlayed.emplace_back(e.file, e.wait ? 0 : 1);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/table/window_controls.h"
 #include "platform/test_hooks.h"
 #include "presentation/raise_panel.h"
+#include "presentation/sounds.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "support/card_text.h"
@@ -29,9 +30,10 @@ std::vector<std::string>& recorded()
     return log;
 }
 
-int recordSound(const char* file, int async)
+int recordSound(Sound s)
 {
-    recorded().push_back(std::string(file) + ":" + std::to_string(async));
+    const SoundEntry& e = soundEntry(s);
+    recorded().push_back(std::string(e.file) + ":" + std::to_string(e.wait ? 0 : 1));
     return 1;
 }
 
