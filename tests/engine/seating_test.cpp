@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/window_controls.h"
-#include "presentation/window_state.h"
+#include "engine/table/table_view.h"
 #include "support/fresh_game.h"
 #include "support/table_builder.h"
 

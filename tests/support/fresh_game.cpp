@@ -1,10 +1,17 @@
 #include "support/fresh_game.h"
 
 #include "engine/globals.h"
-#include "presentation/start_up.h"
+
+namespace {
+
+void (*resetAbove)() = nullptr;
+
+}  // namespace
+
+void setResetAboveEngine(void (*reset)()) { resetAbove = reset; }
 
 void freshGame()
 {
     resetEngineGlobals();
-    resetWindowUnit();
+    if (resetAbove) resetAbove();
 }

@@ -41,6 +41,8 @@ void computerTable(int seats = 10, int stackEach = 1000);
 // screen log cleared. On this table every seat() also counts the players of
 // the hand and the table (Game::playersInHand, Game::tableSize), as the
 // panels show them.
+// It, midHand, flopRaisePanel and largeLayout are the window's test
+// support's (table_builder_window.cpp).
 void drawingTable();
 
 // A ten-seat No Limit table in the middle of a hand, drawn from a seed: the
@@ -126,5 +128,9 @@ void clearWindowHooks();
 const std::vector<std::string>& feedback();
 // Forgets what was recorded.
 void clearFeedback();
+
+// The drawing's tables make seat() count the players of the hand and the
+// table too.
+void countPlayersOnSeating(bool on);
 
 }  // namespace table
