@@ -239,3 +239,36 @@ TEST_F(LineUp, TrimmingFitsTheSelectionToTheTableSize)
         }
     }
 }
+
+// The selection tells who sits at the table: a character is selected when
+// and only when an occupied computer seat holds it, whatever the flags said
+// before; an empty seat's old profile and the empty-seat profile select
+// nobody.
+TEST_F(LineUp, TheSelectionIsMadeToAgreeWithTheSeats)
+{
+    seatLineUp({0, 1, 4, 7});
+    game.seatProfiles[1].assign(1, 6, 4, "Ross");      // character 9 at seat 1
+    game.seatProfiles[7].assign(3, 3, 9, "Kevin");     // character 11 at seat 7
+    game.seatProfiles[5].assign(9, 9, 3, "Rod");       // seat 5 is empty
+    game.seatProfiles[2].assign(10, 4, 10, "Nobody "); // and so is seat 2
+    for (int& flag : game.opponentInUse) flag = 1;
+    matchSelectionToSeats(game);
+    std::vector<int> selected;
+    for (int c = 0; c < 12; ++c)
+        if (game.opponentInUse[c]) selected.push_back(c);
+    EXPECT_EQ(selected, (std::vector<int>{0, 4, 9, 11}));  // Kirk, Linda, Ross, Kevin
+}
+
+// On the narrow layout, which shows no seats 6 and 7, a character is never
+// seated there, even as the default seat or the only empty ones.
+TEST_F(LineUp, NarrowLayoutSeatsOnlyTheSeatsItShows)
+{
+    platform::hooks().injectScreenSize(800, 600);
+    seatLineUp({0, 1, 2, 3, 4});
+    EXPECT_EQ(seatCharacter(game, 9, 6), 5);  // seat 6 is not shown: the first shown empty seat
+    EXPECT_EQ(seatCharacter(game, 10, 7), 8);
+    EXPECT_EQ(seatCharacter(game, 11, 6), -1) << "every shown computer seat is taken";
+    EXPECT_TRUE(game.seatEmpty[6]);
+    EXPECT_TRUE(game.seatEmpty[7]);
+    EXPECT_EQ(std::vector<int>({shownSeat(0), shownSeat(5), shownSeat(6)}), (std::vector<int>{0, 5, 8}));
+}
