@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/globals.h"
 #include "engine/table/betting_feedback.h"
 #include "engine/table/table_view.h"
 
@@ -50,12 +51,7 @@ void enableLobbyMenuItem(int enabled)
 }
 
 namespace {
-// The title while no window holds it.
-std::string& keptTitle()
-{
-    static std::string title;
-    return title;
-}
+std::string& keptTitle() { return engineGlobals.keptLobbyTitle; }
 }  // namespace
 
 const char* lobbyTitle()
@@ -64,8 +60,6 @@ const char* lobbyTitle()
     const char* title = hooks().lobbyTitle();
     return title ? title : "";
 }
-
-void forgetKeptLobbyTitle() { keptTitle().clear(); }
 
 void setLobbyTitle(const char* title)
 {

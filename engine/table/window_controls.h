@@ -38,7 +38,5 @@ void enableLobbyMenuItem(int enabled);
 // Double Stake tournament apart ("" before any tournament).
 const char* lobbyTitle();
 void setLobbyTitle(const char* title);
-// No title kept while no window holds it ("" as at the start of the program).
-void forgetKeptLobbyTitle();
 
 }  // namespace window_controls
