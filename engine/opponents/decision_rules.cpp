@@ -77,7 +77,9 @@ int Game::computerBlindOption(int seat, int x, int y)
         drawLabel(*this, cell, x + 10, y);
         action[seat] = betMadeInStreet != 0 ? 5 : 1;
         if (seat == counted[0] && playersInHand > 2) {
-            if (betMadeInStreet == 0) bet[seat] = bigBlind;  // the small blind completes
+            // The small blind completes to the level, whichever label it
+            // shows (an opened raise panel marks a bet made in the street).
+            bet[seat] = std::max(bet[seat], level);
             drawSeatPanel(seat);
         }
     }

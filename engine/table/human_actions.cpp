@@ -219,8 +219,9 @@ int Game::humanBet(int kind, int amount, int limit)
     const int level = betLevel(0);
     const int remaining = stack[9] - bet[9];
 
-    // Below the minimum while a big blind more is affordable: refused.
-    if (amount < bigBlind && level - bet[9] + bigBlind <= remaining) {
+    // Below the minimum while a big blind more is affordable, or nothing at
+    // all: refused.
+    if (amount <= 0 || (amount < bigBlind && level - bet[9] + bigBlind <= remaining)) {
         betting::playSound(Sound::Warning);
         eraseRect(175, 209, 151, 442);
         drawImage(picture::kMinimumBetNotice, 212, 176, 0);

@@ -165,6 +165,24 @@ TEST_F(BlindOption, SmallBlindCompletesAndBigBlindChecks)
     EXPECT_EQ(game.lastComputerAction, 1);
 }
 
+// Fault: with a bet marked as made in the street (the human's raise panel
+// marks one as soon as it opens, though he may then fold), the small blind
+// answered with a call that left its bet at half a blind: it owed chips
+// without a turn and the pot missed them. Whichever label it shows, the
+// small blind completes to the level.
+TEST_F(BlindOption, SmallBlindCallCompletesToTheLevel)
+{
+    for (int marked : {0, 1}) {
+        SCOPED_TRACE(marked ? "a bet marked as made" : "no bet marked");
+        SetUp();
+        game.betMadeInStreet = marked;
+        EXPECT_EQ(game.computerBlindOption(0, 199, 398), 1);
+        EXPECT_EQ(game.bet[0], game.betLevel(0));
+        EXPECT_EQ(game.bet[0], 20);
+        EXPECT_EQ(game.action[0], marked ? 5 : 1);
+    }
+}
+
 TEST_F(BlindOption, OnlyTheBlindsOfAnUnraisedPot)
 {
     EXPECT_EQ(game.computerBlindOption(2, 14, 134), 0) << "not one of the two blinds";

@@ -1,6 +1,7 @@
 #include "support/headless_table.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "engine/game.h"
@@ -138,7 +139,7 @@ int chipsOnTable(const Game& g)
 
 // Logs every computer seat's turn through the loop's observer, and closes a
 // pending human action at the first computer pass it triggers.
-class Table::Recorder : public opponents::LoopObserver {
+class HandRecorder::Observer : public opponents::LoopObserver {
 public:
     HandResult* result = nullptr;
 
@@ -179,7 +180,7 @@ public:
         }
     }
 
-    void handBegins() { settling_ = false; }
+    void handBegins() { settling_ = false; humanPending_ = false; }
     bool settling() const { return settling_; }
 
     void seatServed(const Game& cg, int seat, bool after) override
@@ -209,6 +210,50 @@ private:
     Snapshot humanBefore_{};
     Snapshot seatBefore_{};
 };
+
+HandRecorder::HandRecorder() : observer_(new Observer) { opponents::loopObserver = observer_; }
+
+HandRecorder::~HandRecorder()
+{
+    if (opponents::loopObserver == observer_) opponents::loopObserver = nullptr;
+    delete observer_;
+}
+
+void HandRecorder::beginHand(HandResult& result)
+{
+    opponents::loopObserver = observer_;
+    result_ = &result;
+    observer_->result = &result;
+    observer_->handBegins();
+    result.lowestRemaining = std::numeric_limits<int>::max();
+}
+
+void HandRecorder::dealt()
+{
+    for (int k = 0; k < 10; ++k) stackBefore_[k] = game.stack[k];
+    if (result_) result_->chipsBefore = chipsOnTable(game);
+}
+
+void HandRecorder::clickBegins() { observer_->humanBegins(game); }
+
+void HandRecorder::clickEnds() { observer_->humanEnds(game); }
+
+void HandRecorder::endHand()
+{
+    observer_->humanEnds(game);
+    if (!result_) return;
+    HandResult& result = *result_;
+    observer_->checkSettlement(game, stackBefore_);
+    result.settled = observer_->settling() && game.handOver != 0;
+    result.betsLeft = 0;
+    for (int k = 0; k < 10; ++k) result.betsLeft += game.bet[k];
+    result.chipsAfter = chipsOnTable(game);
+    result.lowestStack = std::numeric_limits<int>::max();
+    for (int k = 0; k < 10; ++k)
+        if (!game.seatEmpty[k]) result.lowestStack = std::min(result.lowestStack, game.stack[k]);
+    observer_->result = nullptr;
+    result_ = nullptr;
+}
 
 void startQuietGame()
 {
@@ -240,19 +285,13 @@ std::string TableConfig::describe() const
 }
 
 Table::Table(const TableConfig& config, std::uint32_t seed)
-    : config_(config), human_(config.human, seed), stackDraws_(seed * 40503u + 7u), recorder_(new Recorder)
+    : config_(config), human_(config.human, seed), stackDraws_(seed * 40503u + 7u)
 {
     seedRandomWith(seed);
-    opponents::loopObserver = recorder_;
     setUp();
 }
 
-Table::~Table()
-{
-    platform::hooks().reset();
-    if (opponents::loopObserver == recorder_) opponents::loopObserver = nullptr;
-    delete recorder_;
-}
+Table::~Table() { platform::hooks().reset(); }
 
 void Table::setUp()
 {
@@ -321,30 +360,19 @@ HandResult Table::playHand()
 {
     if (!canPlay()) setUp();
     HandResult result;
-    recorder_->result = &result;
     moveButton();
     game.resetHand();
-    recorder_->handBegins();
-    int stackBefore[10];
-    for (int k = 0; k < 10; ++k) stackBefore[k] = game.stack[k];
-    result.chipsBefore = chipsOnTable(game);
-    result.lowestRemaining = config_.stackEach;
+    recorder_.beginHand(result);
+    recorder_.dealt();
     game.postBlinds();
     skipDelays = 1;
     game.dealHand();
 
     result.ended = human_.playOut([this](bool before) {
-        if (before) recorder_->humanBegins(game);
-        else recorder_->humanEnds(game);
+        if (before) recorder_.clickBegins();
+        else recorder_.clickEnds();
     });
-    recorder_->checkSettlement(game, stackBefore);
-    result.settled = recorder_->settling() && game.handOver != 0;
-    for (int k = 0; k < 10; ++k) result.betsLeft += game.bet[k];
-    result.chipsAfter = chipsOnTable(game);
-    result.lowestStack = config_.stackEach;
-    for (int k = 0; k < 10; ++k)
-        if (!game.seatEmpty[k]) result.lowestStack = std::min(result.lowestStack, game.stack[k]);
-    recorder_->result = nullptr;
+    recorder_.endHand();
     return result;
 }
 

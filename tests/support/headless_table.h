@@ -127,6 +127,35 @@ private:
     int allIns_ = 0;
 };
 
+// Logs a whole hand's actions: every computer seat's turn through the
+// betting loop's observer, and each click of the human between his
+// clickBegins and clickEnds (a pending click is closed at the first
+// computer pass it triggers). Installed as the loop's observer while it
+// lives.
+class HandRecorder {
+public:
+    HandRecorder();
+    ~HandRecorder();
+    HandRecorder(const HandRecorder&) = delete;
+    HandRecorder& operator=(const HandRecorder&) = delete;
+
+    // A hand is about to be dealt (the blinds not yet posted): its actions
+    // go to `result`.
+    void beginHand(HandResult& result);
+    // The hand is dealt, or about to be: the chips it starts with.
+    void dealt();
+    void clickBegins();
+    void clickEnds();
+    // The hand is over: the settlement's checks and the chips after it.
+    void endHand();
+
+private:
+    class Observer;
+    Observer* observer_;
+    HandResult* result_ = nullptr;
+    int stackBefore_[10] = {};
+};
+
 class Table {
 public:
     Table(const TableConfig& config, std::uint32_t seed);
@@ -153,8 +182,7 @@ private:
     TableConfig config_;
     ScriptedHuman human_;
     std::uint32_t stackDraws_;
-    class Recorder;
-    Recorder* recorder_;
+    HandRecorder recorder_;
 };
 
 // The configurations the whole-hand tests sweep: every structure and raise

@@ -223,6 +223,10 @@ TEST_F(HumanActions, BetBelowTheMinimumIsRefusedWhenABigBlindIsAffordable)
         {1000, 500, 10, true},  // 500 behind: a big blind more is affordable
         {510, 500, 5, false},   // 10 behind: the small bet stands
         {1000, 500, 20, false},
+        // Fault: a bet of nothing stood as an opening bet when a big blind
+        // was out of reach, and the computers were asked to answer it.
+        {510, 500, 0, true},
+        {1000, 500, 0, true},
     };
     for (const Case& c : cases) {
         SetUp();
