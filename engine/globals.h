@@ -34,6 +34,10 @@ struct EngineGlobals {
     // Position of the tactic slider; the slider forwards every change here so
     // the opponents can be played without a window.
     int tacticPosition = 4;
+    // The screen the window shows: 0 table, 1..4 help pages, 5 options screen.
+    int screenMode = 0;
+    // While 1, choosing an amount on the bet slider does not reopen the action.
+    int suppressReopen = 0;
     // The lobby's title while no window holds it.
     std::string keptLobbyTitle;
 };

@@ -14,9 +14,6 @@ constexpr int kHeadlessScreenWidth = 800;
 
 }  // namespace
 
-int screenMode = 0;
-int suppressReopen = 0;
-
 void installTableView(TableView* view) { installedView = view; }
 TableView* tableView() { return installedView; }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/globals.h"
+
 // What the table shows and plays while the rules run: the drawing, the
 // pauses, the sounds, the two sliders, the message box and the screen's
 // width, and the two window operations the rules start (the raise panel's
@@ -82,10 +84,10 @@ void setBetSliderPosition(int position);
 // Moves the slider under the window's lower edge and hides it.
 void parkBetSlider();
 // While 1, choosing an amount on the bet slider does not reopen the action.
-extern int suppressReopen;
+inline constexpr int& suppressReopen = engineGlobals.suppressReopen;
 
 // The tactic slider (TrackBar2), placed at a window position.
 void placeTacticSlider(int left, int top);
 
 // The screen the window shows: 0 table, 1..4 help pages, 5 options screen.
-extern int screenMode;
+inline constexpr int& screenMode = engineGlobals.screenMode;
