@@ -1,7 +1,7 @@
 #include "presentation/chip_piles.h"
 
 #include "engine/game.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 int chipStep(int denominationIndex, int amount)
 {

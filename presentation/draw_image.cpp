@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/pot_limit.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/raise_panel.h"
 #include "presentation/screen_output.h"
 #include "presentation/table_rules.h"

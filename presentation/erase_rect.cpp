@@ -5,7 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/table_rules.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"

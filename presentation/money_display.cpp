@@ -10,7 +10,7 @@
 #include "engine/globals.h"
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/reopen_action.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/table_layout.h"
 #include "presentation/table_rules.h"

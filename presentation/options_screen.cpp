@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/opponents/seat_profile.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/window_access.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/screen_output.h"
 #include "presentation/sounds.h"
 #include "presentation/window_access.h"

@@ -7,7 +7,7 @@
 #include "engine/globals.h"
 #include "presentation/chip_piles.h"
 #include "presentation/human_bet_label.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
 #include "presentation/table_layout.h"

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace {
 

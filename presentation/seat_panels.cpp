@@ -9,7 +9,7 @@
 #include "engine/globals.h"
 #include "presentation/chip_piles.h"
 #include "presentation/human_bet_label.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/seat_text.h"
 #include "presentation/table_layout.h"

@@ -3,7 +3,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/pen.h"
 #include "presentation/screen_output.h"
 #include "presentation/seat_text.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fails when the engine needs anything of a layer above it: a symbol that
-# the window, the tournaments or the platform define, or a Qt or SDL library
-# in the engine's test program. Takes the build folder (default build).
+# Fails when the engine needs anything of a layer above it: an include of
+# their folders, Qt or SDL, a symbol that the window, the tournaments or the
+# platform define, or a Qt or SDL library in the engine's test program.
+# Takes the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -20,6 +21,12 @@ from_above=$(comm -12 <(comm -23 <(needed "$engine") <(defined "$engine")) <(def
 if [ -n "$from_above" ]; then
   echo "the engine library needs symbols of the layers above it:"
   echo "$from_above" | c++filt | sed 's/^/  /'
+  status=1
+fi
+upward_includes=$(grep -rnE '#include[[:space:]]*[<"](presentation|tournament|platform|tests)/|#include[[:space:]]*[<"](sdimain\.h|Q[A-Za-z]+|SDL[^>"]*)[>"]' engine || true)
+if [ -n "$upward_includes" ]; then
+  echo "the engine includes files of the layers above it:"
+  echo "$upward_includes" | sed 's/^/  /'
   status=1
 fi
 if ldd "$build/tests/test_engine" | grep -Ei 'libQt|libSDL'; then

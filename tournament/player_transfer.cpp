@@ -7,7 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/table_layout.h"
 #include "tournament/table_balancing.h"
 #include "tournament/table_seats.h"

@@ -6,7 +6,7 @@
 #include "engine/opponents/computer_turn.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace opponents {
 

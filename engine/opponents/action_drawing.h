@@ -4,7 +4,7 @@
 #include "engine/globals.h"
 #include "engine/table/seat_geometry.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 // Drawing and pacing shared by the computer players' action routines.
 namespace action_drawing {

@@ -9,7 +9,7 @@
 #include "engine/globals.h"
 #include "engine/opponents/action_drawing.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 using namespace action_drawing;
 

@@ -9,7 +9,7 @@
 #include "engine/table/human_all_in.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace {
 

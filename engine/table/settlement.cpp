@@ -13,7 +13,7 @@
 #include "engine/table/seat_state.h"
 #include "engine/table/window_controls.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/table_view.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 #include "presentation/sounds.h"
 #include "tools/assetgen/asset_list.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "geometry.h"
-#include "presentation/image_table.h"
+#include "engine/image_table.h"
 
 namespace assets {
 
@@ -42,7 +42,7 @@ inline constexpr int kChipHeight = 12;
 
 // How the generator makes a picture the game draws by type. Its file, its
 // drawing kind and a strip's cell width come from the game's own picture
-// table (presentation/image_table.h), so the two cannot name different files.
+// table (engine/image_table.h), so the two cannot name different files.
 struct PictureLook {
     int type;
     int width;          // pixels; strips: 0, the width is cells x cell width
