@@ -173,7 +173,7 @@ namespace {
 // first, and the counts are printed. From the build folder, n = 10 plays
 // 378,000 hands:
 //   cd run && WHOLE_HANDS_TABLES=10 QT_QPA_PLATFORM=offscreen
-//   SDL_AUDIODRIVER=dummy ../tests/test_engine --gtest_filter='*WholeHandsLong*'
+//   SDL_AUDIODRIVER=dummy ../tests/test_table --gtest_filter='*WholeHandsLong*'
 class WholeHandsLong : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(WholeHandsLong, ManySeedsKeepTheRules)
