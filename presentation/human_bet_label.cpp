@@ -4,22 +4,11 @@
 #include "engine/globals.h"
 #include "engine/table/seat_state.h"
 #include "presentation/table_rules.h"
+#include "presentation/window_state.h"
 
 namespace {
 
-// His last bet or raise as made: its amount, and the street, action code and
-// total put in that tell whether it is still the bet on show. An all-in is
-// kept with its action code as a bet or raise and the total it put in.
-struct MadeBet {
-    bool valid = false;
-    bool allIn = false;
-    int amount = 0;
-    int street = 0;
-    int action = 0;
-    int putIn = 0;
-};
-
-MadeBet made;
+MadeBet& made = windowGlobals.humanMadeBet;
 
 }  // namespace
 
@@ -43,8 +32,6 @@ void rememberHumanBet(const Game& g, const HumanBetBefore& before, int madeAmoun
     }
     made = {true, false, amountTextValue(g.seatAmountText[9]), street, g.action[9], g.bet[9]};
 }
-
-void forgetHumanBet() { made = MadeBet{}; }
 
 int humanLabelAmount(const Game& g)
 {

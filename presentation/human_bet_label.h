@@ -16,11 +16,22 @@ struct HumanBetBefore {
 };
 HumanBetBefore beforeHumanBet(Game& g, bool raise);
 
+// His last bet or raise as made: its amount, and the street, action code and
+// total put in that tell whether it is still the bet on show. An all-in is
+// kept with its action code as a bet or raise and the total it put in. The
+// window unit's state holds it (window_state.h).
+struct MadeBet {
+    bool valid = false;
+    bool allIn = false;
+    int amount = 0;
+    int street = 0;
+    int action = 0;
+    int putIn = 0;
+};
+
 // Called after his bet is carried out, with what it put in over the level.
 void rememberHumanBet(const Game& g, const HumanBetBefore& before, int madeAmount);
 int humanLabelAmount(const Game& g);
-// No bet of his remembered, as at the start of the program.
-void forgetHumanBet();
 
 // An all-in of his whose unmatched part the settlement returned leaves chips
 // behind him: his plate then shows the bet or raise that stands of it (action

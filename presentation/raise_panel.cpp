@@ -16,10 +16,6 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 
-int pendingRaise = 0;
-
-void resetRaisePanel() { pendingRaise = 0; }
-
 void writeAmountBoxValue(int value)
 {
     char text[16];

@@ -30,10 +30,6 @@ void resetWindowUnit()
 {
     installWindowTableView();
     resetWindowState();
-    resetRaisePanel();
-    forgetHumanBet();
-    resetHeadlessWindowSize();
-    resetLobbyTables();
     tournamentStartTime = 0;
 }
 

@@ -1,16 +1,15 @@
 #include "presentation/window_access.h"
 
 #include "platform/form.h"
+#include "presentation/window_state.h"
 #include "sdimain.h"
 
 namespace {
 
-int headlessWidth = 800;
-int headlessHeight = 592;
+int& headlessWidth = windowGlobals.headlessWidth;
+int& headlessHeight = windowGlobals.headlessHeight;
 
 }  // namespace
-
-void resetHeadlessWindowSize() { setHeadlessWindowSize(800, 592); }
 
 void setHeadlessWindowSize(int width, int height)
 {

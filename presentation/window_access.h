@@ -8,11 +8,10 @@
 // then counts as the 800 x 592 base window and its controls as absent, so
 // hidden.
 
-// Size of the window that stands in while none exists (800 x 592 at first);
-// tests and tools that draw a larger layout without a window set it.
+// Size of the window that stands in while none exists (800 x 592 at first,
+// and after every start of the window unit); tests and tools that draw a
+// larger layout without a window set it.
 void setHeadlessWindowSize(int width, int height);
-// Back to the 800 x 592 base window.
-void resetHeadlessWindowSize();
 
 // The window's side of the screen width and the two sliders that the table
 // view (engine/table/table_view.h) hands on.

@@ -16,16 +16,10 @@
 #include "tournament/lobby_layout.h"
 #include "tournament/tournament_kinds.h"
 
-platform::Label* lobbyNameLabels[108] = {};
-platform::Label* lobbyChipLabels[108] = {};
-platform::Label* lobbyTableTitles[18] = {};
-platform::Label* lobbyTableHeaders[18] = {};
-platform::Shape* lobbyTableFrames[18] = {};
-
 namespace {
 
-constexpr int kEntrants = 108;
-constexpr int kBlocks = 18;
+constexpr int kEntrants = kLobbyEntrants;
+constexpr int kBlocks = kLobbyBlocks;
 
 // Design numbers of the form: the first frame, the last chip label.
 constexpr int kFirstFrameTop = 27;
@@ -172,19 +166,6 @@ void TForm1::setUpLobby()
     window_controls::hooks().setLobbyTitle = [](const char* title) {
         if (Form1) Form1->Label41.setCaption(title);
     };
-}
-
-void resetLobbyTables()
-{
-    for (int k = 0; k < kEntrants; ++k) {
-        lobbyNameLabels[k] = nullptr;
-        lobbyChipLabels[k] = nullptr;
-    }
-    for (int k = 0; k < kBlocks; ++k) {
-        lobbyTableTitles[k] = nullptr;
-        lobbyTableHeaders[k] = nullptr;
-        lobbyTableFrames[k] = nullptr;
-    }
 }
 
 void fillLobbyTables()

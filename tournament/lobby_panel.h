@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "presentation/window_state.h"
 
 class TForm1;
 
@@ -21,16 +22,14 @@ struct LobbyComponents {
 };
 
 // Lookup tables of the lobby components, by tournament seat or by table;
-// filled when the window is first activated (null before, and without a
-// window).
-extern platform::Label* lobbyNameLabels[108];
-extern platform::Label* lobbyChipLabels[108];
-extern platform::Label* lobbyTableTitles[18];
-extern platform::Label* lobbyTableHeaders[18];
-extern platform::Shape* lobbyTableFrames[18];
-// Empties the lookup tables, as before the window is first activated (a
-// window that is gone leaves no components behind in them).
-void resetLobbyTables();
+// filled when the window is first activated (null before, without a window,
+// and after every start of the window unit, so that a window that is gone
+// leaves no components behind in them).
+inline constexpr auto& lobbyNameLabels = windowGlobals.lobbyNameLabels;
+inline constexpr auto& lobbyChipLabels = windowGlobals.lobbyChipLabels;
+inline constexpr auto& lobbyTableTitles = windowGlobals.lobbyTableTitles;
+inline constexpr auto& lobbyTableHeaders = windowGlobals.lobbyTableHeaders;
+inline constexpr auto& lobbyTableFrames = windowGlobals.lobbyTableFrames;
 
 // The tournament set-up's part of the lobby: lays the grid out for
 // Game::tableCount tables, puts every entrant's name and chips on its labels
