@@ -23,14 +23,13 @@
 #include "presentation/window_table_view.h"
 #include "sdimain.h"
 #include "tournament/lobby_panel.h"
-
-int tournamentStartTime = 0;
+#include "tournament/tournament_globals.h"
 
 void resetWindowUnit()
 {
     installWindowTableView();
     resetWindowState();
-    tournamentStartTime = 0;
+    resetTournamentGlobals();
 }
 
 void initStaticData()

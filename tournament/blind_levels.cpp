@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "presentation/later_screens.h"
-#include "presentation/start_up.h"
+#include "tournament/tournament_globals.h"
 
 int blindLevelAfter(long long elapsedSeconds)
 {

@@ -7,9 +7,9 @@
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "presentation/pen.h"
-#include "presentation/start_up.h"
 #include "tournament/blind_levels.h"
 #include "tournament/table_seats.h"
+#include "tournament/tournament_globals.h"
 #include "tournament/tournament_seats.h"
 #include "tournament/tournament_end.h"
 

@@ -10,10 +10,10 @@
 #include "platform/test_hooks.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/later_screens.h"
-#include "presentation/start_up.h"
 #include "presentation/window_state.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_end.h"
+#include "tournament/tournament_globals.h"
 #include "tournament/tournament_kinds.h"
 
 namespace headless {

@@ -10,9 +10,9 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/click_dispatcher.h"
-#include "presentation/start_up.h"
 #include "tournament/table_zero.h"
 #include "tournament/tournament_end.h"
+#include "tournament/tournament_globals.h"
 #include "tournament_fixture.h"
 
 using namespace tournament_fixture;

@@ -9,10 +9,9 @@
 #include "engine/globals.h"
 #include "engine/table/window_controls.h"
 #include "platform/test_hooks.h"
-#include "presentation/nicknames.h"
-#include "presentation/start_up.h"
 #include "support/headless_table.h"
 #include "tournament/table_zero.h"
+#include "tournament/tournament_globals.h"
 #include "tournament/tournament_kinds.h"
 
 namespace {
@@ -99,7 +98,7 @@ TEST(TournamentSetUp, EveryKindStartsWithItsTablesChipsAndALiveTableSeatedFromTa
 
 TEST(TournamentSetUp, EveryEntrantHasANicknameOfHisOwn)
 {
-    const std::set<std::string> drawable(nicknames, nicknames + kNicknameCount - 1);
+    const std::set<std::string> drawable(nicknames.begin(), nicknames.end() - 1);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const int row = seed % 2 ? 4 : static_cast<int>(seed % kTournamentKindCount);
         startKind(row, seed);

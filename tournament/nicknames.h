@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // The tournament entrants' nicknames, in the order the set-up draws them
 // from; the last one is never drawn. "Ben" stands twice.
 inline constexpr int kNicknameCount = 110;
@@ -19,5 +17,3 @@ inline constexpr char nicknameTable[kNicknameCount][15] = {
     "Bernard", "Eddie", "Fighter", "Eagle", "Racer", "Helmut", "Angela", "Mutant",
 };
 
-// The same names as strings, built before the game starts.
-extern std::string nicknames[kNicknameCount];
