@@ -1,7 +1,7 @@
 // Every file the game opens from its run folder: the pictures by image type,
 // the chip pictures, the window icon and the sounds. The generator paints and
-// synthesises exactly these; the pictures' files are the game's own table's.
-// Header only, no Qt: tests include it.
+// synthesises exactly these; the pictures' and the sounds' files are the
+// game's own tables'. Header only, no Qt: tests include it.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "geometry.h"
 #include "engine/image_table.h"
+#include "presentation/sounds.h"
 
 namespace assets {
 
@@ -140,20 +141,30 @@ inline constexpr AssetSpec kOtherFiles[] = {
     // and the About panel's program picture.
     picture("hlp_back.bmp", -1, 180, 86, false),
     picture("prog_pic.bmp", -1, 60, 50, false),
-
-    // The sound table, in its order.
-    sound("zvcart1.wav"), sound("pas.wav"), sound("ping.wav"), sound("drop.wav"),
-    sound("open.wav"), sound("bmbm2.wav"), sound("bum.wav"), sound("st2.wav"),
-    sound("rise.wav"),
 };
 
-inline constexpr std::size_t kAssetCount =
-    std::size(cardFaceFiles) + std::size(kPictureLooks) + std::size(chipFiles) + 1 + std::size(kOtherFiles);
+// Several events of the game's sound table play the same file: the first
+// event that names a file stands for it.
+constexpr bool firstOfItsFile(std::size_t entry) {
+    for (std::size_t k = 0; k < entry; ++k)
+        if (std::string_view(soundTable[k].file) == soundTable[entry].file) return false;
+    return true;
+}
+
+constexpr std::size_t countSoundFiles() {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < std::size(soundTable); ++k) n += firstOfItsFile(k) ? 1 : 0;
+    return n;
+}
+
+inline constexpr std::size_t kAssetCount = std::size(cardFaceFiles) + std::size(kPictureLooks) +
+                                           std::size(chipFiles) + 1 + std::size(kOtherFiles) + countSoundFiles();
 
 // Card faces first, by card code, so that a card's code is its index; then
 // the other pictures by type, the chips by denomination index 0..5 (500,
 // 200, 100, 50, 20, 10) and the coin that stands for every chip on narrow
-// screens (type 748), and the files of no type.
+// screens (type 748), the files of no type, and each sound file once, in the
+// order of the sound table.
 constexpr std::array<AssetSpec, kAssetCount> listAssets() {
     std::array<AssetSpec, kAssetCount> list{};
     std::size_t n = 0;
@@ -162,6 +173,8 @@ constexpr std::array<AssetSpec, kAssetCount> listAssets() {
     for (const char* file : chipFiles) list[n++] = picture(file, picture::kChip, kChipWidth, kChipHeight);
     list[n++] = picture(kCoinFile, picture::kChip, 16, 12);
     for (const AssetSpec& other : kOtherFiles) list[n++] = other;
+    for (std::size_t k = 0; k < std::size(soundTable); ++k)
+        if (firstOfItsFile(k)) list[n++] = sound(soundTable[k].file);
     return list;
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include "presentation/sounds.h"
+
 namespace assets {
 namespace {
 
@@ -106,40 +108,49 @@ std::vector<int16_t> finish(Track& tr, double peak = 0.7) {
     return out;
 }
 
+// The event that a file's sound is made for: the first of the sound table's
+// events that play it.
+Sound voiceOf(std::string_view file) {
+    for (const SoundEntry& e : soundTable)
+        if (file == e.file) return e.event;
+    return Sound::Warning;
+}
+
 }  // namespace
 
 std::vector<int16_t> synthesise(std::string_view file) {
     uint32_t seed = 2166136261u;  // FNV-1a of the name: each sound has its own fixed noise
     for (char c : file) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     std::mt19937 rng(seed);
-    if (file == "zvcart1.wav") {  // a card dealt: a short flick, then it lands
+    const Sound voice = voiceOf(file);
+    if (voice == Sound::DealCard) {  // a card dealt: a short flick, then it lands
         Track tr(0.12);
         noiseBurst(tr, 0.0, 0.35, 3800, 0.9, 0.03, 0.012, 0.06, rng);
         noiseBurst(tr, 0.045, 0.8, 2200, 0.6, 0.0008, 0.007, 0.05, rng);
         partial(tr, 0.045, 0.35, 170, 0.012);
         return finish(tr, 0.6);
     }
-    if (file == "pas.wav") {  // fold: cards tossed face down
+    if (voice == Sound::Fold) {  // cards tossed face down
         Track tr(0.26);
         noiseBurst(tr, 0.0, 0.5, 900, 0.6, 0.015, 0.05, 0.24, rng);
         partial(tr, 0.02, 0.35, 120, 0.03);
         return finish(tr, 0.55);
     }
-    if (file == "ping.wav") {  // check: two knocks on the table
+    if (voice == Sound::Check) {  // two knocks on the table
         Track tr(0.3);
         knock(tr, 0.0, 1.0, rng);
         knock(tr, 0.12, 0.8, rng);
         return finish(tr, 0.75);
     }
-    if (file == "drop.wav") {  // call: a few chips set down
+    if (voice == Sound::Call) {  // a few chips set down
         Track tr(0.34);
         const double times[4] = {0.0, 0.05, 0.1, 0.14};
         const double amps[4] = {1.0, 0.8, 0.9, 0.6};
         for (int i = 0; i < 4; ++i) chipClick(tr, times[i], amps[i], rng);
         return finish(tr, 0.6);
     }
-    if (file == "open.wav" || file == "bmbm2.wav") {  // bet or raise: chips pushed in
-        const bool big = file == "bmbm2.wav";
+    if (voice == Sound::BetSmall || voice == Sound::BetBig) {  // bet or raise: chips pushed in
+        const bool big = voice == Sound::BetBig;
         Track tr(big ? 0.5 : 0.4);
         noiseBurst(tr, 0.0, 0.12, 1800, 0.5, 0.05, 0.08, big ? 0.3 : 0.22, rng);
         std::uniform_real_distribution<double> when(0.02, big ? 0.36 : 0.27), loud(0.4, 1.0);
@@ -151,20 +162,20 @@ std::vector<int16_t> synthesise(std::string_view file) {
         }
         return finish(tr, big ? 0.68 : 0.6);
     }
-    if (file == "bum.wav") {  // the human's turn: a soft two-note chime
+    if (voice == Sound::HumanTurn) {  // a soft two-note chime
         Track tr(0.5);
         bell(tr, 0.0, 0.8, 659.3, 0.16);
         bell(tr, 0.11, 0.9, 880.0, 0.2);
         return finish(tr, 0.5);
     }
-    if (file == "st2.wav") {  // a new street or a settled hand: a bright arpeggio
+    if (voice == Sound::NewStreet) {  // a new street or a settled hand: a bright arpeggio
         Track tr(0.7);
         bell(tr, 0.0, 0.8, 1046.5, 0.2);
         bell(tr, 0.07, 0.8, 1318.5, 0.2);
         bell(tr, 0.14, 1.0, 1568.0, 0.26);
         return finish(tr, 0.55);
     }
-    // rise.wav: a warning, two falling tones.
+    // A warning: two falling tones.
     Track tr(0.36);
     softTone(tr, 0.0, 0.7, 440.0, 0.15);
     softTone(tr, 0.17, 0.7, 349.2, 0.18);

@@ -10,7 +10,8 @@ namespace assets {
 
 inline constexpr uint32_t kSampleRate = 22050;
 
-// The samples of one sound of the sound table, by its file name.
+// The samples of one file of the game's sound table, made for the first
+// event that plays it.
 std::vector<int16_t> synthesise(std::string_view file);
 bool writeWav(const std::string& path, const std::vector<int16_t>& samples);
 
