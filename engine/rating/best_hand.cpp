@@ -1,6 +1,7 @@
 // The best-hand search over every seat's combinations, street by street.
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/rating/five_card_rating.h"
 #include "engine/table/seat_state.h"
 
 #include <cstdint>
@@ -66,28 +67,13 @@ struct RememberedRating {
 
 RememberedRating remembered[60][10];
 
-// The five cards as a set; 0 when one is not a card of the pack or two are
-// the same, which are always rated afresh.
-std::uint64_t cardSet(const Card* row)
-{
-    std::uint64_t set = 0;
-    for (int i = 0; i < 5; ++i) {
-        const Card& c = row[i];
-        if (unsigned(c.suit) > 3u || unsigned(c.rank) > 12u) return 0;
-        const std::uint64_t bit = std::uint64_t(1) << cardCode(c);
-        if (set & bit) return 0;
-        set |= bit;
-    }
-    return set;
-}
-
 // Sorts the row of combination f by rank and rates it for slot s, as
 // rateHand does.
 void sortAndRateCombination(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight, Card* row,
                             int f, int s)
 {
     RememberedRating& kept = remembered[f][s];
-    const std::uint64_t set = cardSet(row);
+    const std::uint64_t set = fiveCardSet(row);
     if (set != 0 && kept.cards == set && kept.street == street && kept.gameKind == gameKind) {
         kept.pairs.give(pairs, s);
         if (kept.parts & kFlushRated) {
@@ -102,8 +88,7 @@ void sortAndRateCombination(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWi
         handTiebreak[s] = kept.tiebreak;
         return;
     }
-    sortByRank(row, 5);
-    kept.parts = rateHand(pairs, flush, straight, row, s, 5);
+    kept.parts = rateFiveCards(pairs, flush, straight, row, s, set);
     kept.cards = set;
     kept.street = street;
     kept.gameKind = gameKind;

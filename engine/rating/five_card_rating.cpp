@@ -1,0 +1,179 @@
+// The rating sequence for five different cards of the pack, as the best-hand
+// search runs it for every combination: the same analysers, the same rows and
+// the same results as sorting by rank and calling rateHand, without the work
+// whose outcome the cards already tell.
+#include "engine/globals.h"
+#include "engine/rating/five_card_rating.h"
+
+namespace {
+
+// sortCardsDescending only ever asks whether one key is lower than another,
+// so where it moves each card depends only on how the five keys compare.
+// That is told by how many of the others each key is above (0..4 each), and
+// the card order for each of the 5^5 such counts is worked out once by the
+// sort itself, on cards whose keys are those counts.
+constexpr int kCountings = 5 * 5 * 5 * 5 * 5;
+
+struct SortOrders {
+    // Position i of the sorted row takes the card from position
+    // (from[index] >> 3 * i) & 7.
+    unsigned short from[kCountings];
+};
+
+constexpr SortOrders buildSortOrders()
+{
+    SortOrders orders{};
+    for (int index = 0; index < kCountings; ++index) {
+        Card row[5];
+        int rest = index;
+        for (int i = 4; i >= 0; --i) {
+            row[i] = Card{i, rest % 5};   // suit: where the card came from; rank: its count
+            rest /= 5;
+        }
+        sortCardsDescending(row, 5, [](const Card& c) { return c.rank; });
+        unsigned short from = 0;
+        for (int i = 0; i < 5; ++i) from |= static_cast<unsigned short>(row[i].suit << (3 * i));
+        orders.from[index] = from;
+    }
+    return orders;
+}
+
+constexpr SortOrders kSortOrders = buildSortOrders();
+
+// How many of the five keys lie below each one. Read in base 5 they index
+// kSortOrders. Written out so that it compiles to straight-line code.
+struct KeyCounts {
+    int below[5];
+    int index() const { return (((below[0] * 5 + below[1]) * 5 + below[2]) * 5 + below[3]) * 5 + below[4]; }
+};
+
+KeyCounts countKeysBelow(const int (&key)[5])
+{
+    KeyCounts counts{};
+#pragma GCC unroll 5
+    for (int i = 0; i < 5; ++i)
+#pragma GCC unroll 5
+        for (int j = 0; j < 5; ++j) counts.below[i] += static_cast<int>(key[j] < key[i]);
+    return counts;
+}
+
+// Writes the cards in the order sortCardsDescending leaves keys that count
+// as `countingIndex` says; `card(p)` is the card at position p of its row.
+template <typename CardAt>
+void sortInOrder(int countingIndex, Card* to, CardAt card)
+{
+    const unsigned order = kSortOrders.from[countingIndex];
+#pragma GCC unroll 5
+    for (int i = 0; i < 5; ++i) to[i] = card((order >> (3 * i)) & 7);
+}
+
+void clearAnalyserSlot(AnalisBasic& a, int slot)
+{
+    for (int& m : a.mark[slot]) m = 0;
+    a.kind[slot] = 0;
+    a.value[slot] = 0;
+}
+
+// Whether four or more of the five cards share a suit.
+bool fourOfOneSuit(const Card* row)
+{
+    // One byte per suit counts its cards (at most 5); adding 124 carries a
+    // count of 4 or more into the byte's top bit.
+    std::uint32_t counts = 0;
+    for (int i = 0; i < 5; ++i) counts += std::uint32_t(1) << (8 * row[i].suit);
+    return ((counts + 0x7C7C7C7Cu) & 0x80808080u) != 0;
+}
+
+// Whether the straight analysis can find anything in a row sorted by rank
+// from the flop on: it needs three steps of one rank in a row, or on the flop
+// fewer than three missing ranks (a pair counting two).
+bool straightAnalysisFinds(const Card* row)
+{
+    int step[4];
+    for (int i = 0; i < 4; ++i) step[i] = row[i].rank - row[i + 1].rank;
+    const bool threeSteps = step[1] == 1 && step[2] == 1 && (step[0] == 1 || step[3] == 1);
+    if (threeSteps) return true;
+    if (street != 1) return false;
+    int gap = 0;
+    for (const int d : step) gap += d == 0 ? 2 : d - 1;
+    return gap < 3;
+}
+
+}  // namespace
+
+std::uint64_t fiveCardSet(const Card* row)
+{
+    std::uint64_t set = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Card& c = row[i];
+        if (unsigned(c.suit) > 3u || unsigned(c.rank) > 12u) return 0;
+        const std::uint64_t bit = std::uint64_t(1) << cardCode(c);
+        if (set & bit) return 0;
+        set |= bit;
+    }
+    return set;
+}
+
+int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight, Card* row, int slot,
+                  std::uint64_t cards)
+{
+    if (cards == 0 || street < 1) {
+        sortByRank(row, 5);
+        return rateHand(pairs, flush, straight, row, slot, 5);
+    }
+    const Card given[5] = {row[0], row[1], row[2], row[3], row[4]};
+    const KeyCounts rankCounts =
+        countKeysBelow({given[0].rank, given[1].rank, given[2].rank, given[3].rank, given[4].rank});
+    sortInOrder(rankCounts.index(), row, [&](unsigned p) { return given[p]; });
+    pairs.analysePairs(row, slot, 5);
+    const int pairsKind = pairs.kind[slot];
+    if (pairsKind != 0 && pairsKind != 1) return 0;  // two pairs or better: no flush or straight
+
+    int pairMarks[5];
+    for (int j = 0; j < 5; ++j) {
+        pairMarks[j] = pairs.mark[slot][j];
+        pairs.mark[slot][j] = 0;
+    }
+
+    // The flush analysis reads the row sorted by code, which is then sorted
+    // by rank again. The codes differ, so card i stands at position
+    // 4 - (codes below it) of the row sorted by code, and the ranks there
+    // compare as they do here. The re-sort changes the row only where two
+    // ranks are equal.
+    const KeyCounts codeCounts = countKeysBelow(
+        {cardCode(given[0]), cardCode(given[1]), cardCode(given[2]), cardCode(given[3]), cardCode(given[4])});
+    Card byCode[5];
+    int reSortIndex = 0;
+    constexpr int kPowersOfFive[5] = {1, 5, 25, 125, 625};
+    for (int i = 0; i < 5; ++i) {
+        byCode[4 - codeCounts.below[i]] = given[i];
+        reSortIndex += rankCounts.below[i] * kPowersOfFive[codeCounts.below[i]];
+    }
+
+    // Fewer than four of a suit: the flush analysis finds nothing and leaves
+    // the odd card alone.
+    int f = 0;
+    if (fourOfOneSuit(given)) {
+        f = flush.analyseFlush(byCode, slot, 5);
+        sortInOrder(reSortIndex, row, [&](unsigned p) { return byCode[p]; });
+        flush.markFlushCards(row, slot, 5);
+    } else {
+        clearAnalyserSlot(flush, slot);
+        if (pairsKind == 1) sortInOrder(reSortIndex, row, [&](unsigned p) { return byCode[p]; });
+    }
+    const int parts = kFlushRated | (f != 0 ? kOddCardSet : 0);
+    if (f == 2) return parts;
+
+    int s = 0;
+    if (straightAnalysisFinds(row))
+        s = straight.analyseStraight(row, slot, 5);
+    else
+        clearAnalyserSlot(straight, slot);
+    if (f == 1 && s == 1)
+        for (int& m : straight.mark[slot]) m = 0;
+    // Nothing but pairs: the pairs analysis of the re-sorted row, which reads
+    // the same ranks, puts its marks back.
+    if (f == 0 && s == 0)
+        for (int j = 0; j < 5; ++j) pairs.mark[slot][j] = pairMarks[j];
+    return parts | kStraightRated;
+}
