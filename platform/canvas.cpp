@@ -517,6 +517,15 @@ int Canvas::textWidth(const std::string& text) const
     return laid.width;
 }
 
+Rect Canvas::textInk(int x, int y, const std::string& text) const
+{
+    startApplication();
+    const QFontMetrics& fm = impl_->face(impl_->font).metrics;
+    const QRect r = fm.tightBoundingRect(toQString(text));
+    const int baseline = y + fm.ascent();
+    return {x + r.left(), baseline + r.top(), x + r.left() + r.width(), baseline + r.top() + r.height()};
+}
+
 int Canvas::textHeight(const std::string&) const
 {
     startApplication();

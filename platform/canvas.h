@@ -54,6 +54,8 @@ public:
     void textOut(int x, int y, const std::string& text);
     int textWidth(const std::string& text) const;
     int textHeight(const std::string& text) const;
+    // The box of the letters of a text written at (x, y).
+    Rect textInk(int x, int y, const std::string& text) const;
 
     // Brush: filled rectangles (right and bottom exclusive).
     void setBrushColour(Colour c);

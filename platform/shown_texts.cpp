@@ -1,6 +1,8 @@
-// Where the window's texts stand: every caption and line its controls show
-// and the letters of a text the canvas wrote, as boxes of client pixels, for
-// tests of the layout at every window size.
+// Where the window's texts stand: every caption and line its controls show,
+// the letters of a text the canvas wrote and the painted part of a picture,
+// as boxes of client pixels, for tests of the layout at every window size.
+#include "platform/bitmap.h"
+#include "platform/detail/bitmap_data.h"
 #include "platform/detail/qt_bridge.h"
 #include "platform/form.h"
 #include "platform/test_hooks.h"
@@ -8,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QFrame>
 #include <algorithm>
+#include <map>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +170,33 @@ Rect inkOf(const LogEntry& text)
     f.pixelHeight = text.value;
     const QFontMetrics fm(detail::toQFont(f));
     return boxesAt(fm, QString::fromStdString(text.name), text.x, text.y).ink;
+}
+
+Rect paintedBoxOf(const LogEntry& picture)
+{
+    if (picture.kind == LogKind::Copy) return picture.dest;  // copies are opaque
+    if (picture.kind != LogKind::Draw) return {};
+    // The box of the pixels that are not teal, per file.
+    static std::map<std::string, Rect> painted;
+    auto it = painted.find(picture.name);
+    if (it == painted.end()) {
+        Rect box{0, 0, 0, 0};
+        const Bitmap b = Bitmap::load(picture.name);
+        if (const Bitmap::Data* d = b.data()) {
+            bool any = false;
+            for (int y = 0; y < b.height(); ++y)
+                for (int i = d->rowStart[y]; i < d->rowStart[y + 1]; i += 2) {
+                    const int from = d->runs[i], to = d->runs[i + 1];
+                    if (from >= to) continue;
+                    if (!any) box = {from, y, to, y + 1};
+                    any = true;
+                    box = {std::min(box.left, from), std::min(box.top, y), std::max(box.right, to), y + 1};
+                }
+        }
+        it = painted.emplace(picture.name, box).first;
+    }
+    const Rect& r = it->second;
+    return {picture.x + r.left, picture.y + r.top, picture.x + r.right, picture.y + r.bottom};
 }
 
 } // namespace platform::simulate

@@ -149,6 +149,10 @@ struct ShownText {
 std::vector<ShownText> shownTexts(Form& form);
 // The box of the letters of a text the canvas wrote (a Text entry of the log).
 Rect inkOf(const LogEntry& text);
+// The box of the pixels a picture of the log painted: a whole picture's
+// without its transparent margins (read from its file), a copy's
+// destination.
+Rect paintedBoxOf(const LogEntry& picture);
 } // namespace simulate
 
 } // namespace platform

@@ -66,6 +66,15 @@ void paintText(int x, int y, const char* text, std::uint32_t colour, const char*
     canvas.textOut(x, y, text);
 }
 
+void paintTextGround(const char* tileFile, int x, int y, const char* text, const char* fontName, int points)
+{
+    platform::Canvas& canvas = platform::mainCanvas();
+    if (fontName) canvas.setFontName(fontName);
+    canvas.setFontSize(points);
+    const platform::Rect ink = canvas.textInk(x, y, text);
+    if (ink.width() > 0) paintTile(tileFile, ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1);
+}
+
 void paintLine(int x1, int y1, int x2, int y2)
 {
     platform::Canvas& canvas = platform::mainCanvas();

@@ -22,6 +22,10 @@ void paintGaugeBar(const char* file, int speed, int offX, int offLow);
 // colour of 0xFFFFFFFF or a null font name keeps the canvas setting.
 void paintText(int x, int y, const char* text, std::uint32_t colour, const char* fontName, int points);
 
+// The background texture under the letters of a text written at (x, y) in
+// that font, a pixel wider all round.
+void paintTextGround(const char* tileFile, int x, int y, const char* text, const char* fontName, int points);
+
 // Pen lines, the end pixel left out.
 void paintLine(int x1, int y1, int x2, int y2);
 void setPaintPen(std::uint32_t colour);

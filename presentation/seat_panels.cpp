@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "engine/table/seat_state.h"
 #include "presentation/chip_piles.h"
 #include "presentation/human_bet_label.h"
 #include "engine/image_table.h"
@@ -75,6 +76,23 @@ void drawHumanLabel(Game& g)
         g.drawNumber(act == 5 ? 2 : 3, picture::kActionLabels, s2 + 23, 394, 0);
     } else if (act == 0) {
         g.drawNumber(4, picture::kActionLabels, s2 + 25, 394, 0);
+    }
+}
+
+// The top row's names, which the best five cards of a settled hand cover:
+// a text name on a ground of felt, a character's picture (its own ground)
+// over the cards.
+void raiseTopRowNames(Game& g)
+{
+    for (int seat = 2; seat <= 6; ++seat) {
+        if (g.seatEmpty[seat] || g.transferMark[seat] != 0 || seatFolded(g, seat)) continue;
+        const int c = seatColumnX(seat);
+        if (!tournamentMode) {
+            g.drawNumber(characterIndex(g, seat), picture::kCharacterStrip, c + 39, 109, 0);
+            continue;
+        }
+        const int k = tournamentSeatOf(seat);
+        if (k >= 0) drawSeatTextOnFelt(c, 107, g.tournamentNameText[k], 14, -6, 2);
     }
 }
 
@@ -201,9 +219,11 @@ void Game::windowDrawWinnings()
             drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy + 16 : wy - 8, 0);
         else drawImage(picture::kWinnerMark, largeLayout() ? wx - 44 : wx - 51, largeLayout() ? wy - 37 : wy - 6, 0);
         // A line off the seat's name, which stands between the amount and the
-        // plate in a tournament.
-        drawSeatText(wx - 54, top ? wy - 60 : wy + 47, textBuf, 14, -6, 1);
+        // plate in a tournament; on felt where the cards reach under it.
+        drawSeatTextOnFelt(wx - 54, top ? wy - 60 : wy + 47, textBuf, 14, -6, 1);
     }
+    // After the amounts, whose ground reaches down to the names' line.
+    if (handState == kHandOver) raiseTopRowNames(*this);
 }
 
 void Game::windowDrawBlindSelector(int colour)

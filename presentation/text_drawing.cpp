@@ -50,8 +50,9 @@ void Game::windowDrawNumber(int value, int type, int x, int y, int step)
 namespace {
 
 // The window position of a text given at a base-layout position; `across`
-// false keeps it in its column.
-void writeText(int x, int y, const char* text, int colour, int size, int font, bool across)
+// false keeps it in its column. `onFelt` lays the table's felt under the
+// text's line first.
+void writeText(int x, int y, const char* text, int colour, int size, int font, bool across, bool onFelt = false)
 {
     const int offX = layoutOffsetX, offY = layoutOffsetY, offLow = layoutOffsetLow;
     const int width = windowWidth();
@@ -73,6 +74,7 @@ void writeText(int x, int y, const char* text, int colour, int size, int font, b
     if (x > width - 50) x = width - 98;
 
     const std::uint32_t rgb = colour >= 0 && colour < 15 ? textColourTable[colour] : kKeepColour;
+    if (onFelt) paintTextGround(findImage(picture::kBackgroundTile)->file, x, y, text, fontName(font), 15 + size);
     paintText(x, y, text, rgb, fontName(font), 15 + size);
 }
 
@@ -86,6 +88,11 @@ void Game::windowDrawText(int x, int y, const char* text, int colour, int size, 
 void drawSeatText(int x, int y, const char* text, int colour, int size, int font)
 {
     writeText(x, y, text, colour, size, font, false);
+}
+
+void drawSeatTextOnFelt(int x, int y, const char* text, int colour, int size, int font)
+{
+    writeText(x, y, text, colour, size, font, false, true);
 }
 
 void Game::windowDrawCardText(int suit, int rank, int x, int y, int row)

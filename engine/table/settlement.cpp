@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kNoCentrePicture = 999;
 
+// The bottom row's best five stand below the corners of the seat's hole
+// cards (as the top row's hole cards show above theirs), clear of the name
+// and winnings between the seat's plate and its cards.
+constexpr int kBottomBestFiveY = 452;
+
 // Hand-name frame by pairs kind: high card, pair, trips, quads, two pairs, full house.
 constexpr int kFrameByPairsKind[] = {0, 1, 3, 7, 2, 6};
 
@@ -224,7 +229,7 @@ void showBestFives(Game& g, bool redraw)
         for (int c = 0; c < 5; ++c) {
             g.pause(3, kOrdinaryPause);
             if (g.flowMode == 9) continue;
-            g.drawImage(cardCode(row[c]), 5 + seatColumnX(s) + 30 + 20 * c, inTopRow(s) ? 27 : 408, c);
+            g.drawImage(cardCode(row[c]), 5 + seatColumnX(s) + 30 + 20 * c, inTopRow(s) ? 27 : kBottomBestFiveY, c);
         }
     }
 }
@@ -330,7 +335,9 @@ void Game::settleHand()
     handOver = 1;
     if (tournamentMode) {
         window_controls::enableLobbyMenuItem(1);
-        drawText(31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
+        // Under the end-of-hand button: the bottom row's cards fill the foot
+        // of the window.
+        drawText(151, 324, "Click INS to take a look at tournament info", 14, -5, 2);
     }
 
     for (int s = 0; s < 10; ++s) {

@@ -62,6 +62,7 @@ struct Placed {
     Rect ink;
     Rect holder;
     bool cut = false;  // a control too narrow for its text
+    int written = -1;  // canvas texts: the log entry that wrote it last
 };
 
 // The pictures that carry words or figures: the action labels, the digits,
@@ -85,24 +86,35 @@ public:
     std::vector<Placed> drawnTexts(const std::map<std::string, Rect>& holders = {}) const
     {
         std::vector<Placed> out;
-        std::set<std::tuple<std::string, int, int>> seen;
-        for (const platform::LogEntry& e : platform::hooks().log()) {
+        std::map<std::tuple<std::string, int, int>, std::size_t> seen;
+        const std::vector<platform::LogEntry>& log = platform::hooks().log();
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const platform::LogEntry& e = log[i];
+            Placed p;
+            std::tuple<std::string, int, int> key;
             if (e.kind == platform::LogKind::Text) {
                 const Rect ink = platform::simulate::inkOf(e);
                 if (ink.width() <= 0) continue;  // blanks only
-                if (!seen.insert({e.name, ink.left, ink.top}).second) continue;
                 std::string words = e.name;
                 words.erase(0, words.find_first_not_of(' '));
                 const auto h = holders.find(words);
-                out.push_back({words, ink, h == holders.end() ? client() : h->second});
+                p = {words, ink, h == holders.end() ? client() : h->second};
+                key = {e.name, ink.left, ink.top};
             } else if ((e.kind == platform::LogKind::Copy || e.kind == platform::LogKind::Draw) &&
                        carriesText(e.name)) {
                 const Rect box = e.kind == platform::LogKind::Copy
                                      ? e.dest
                                      : Rect{e.x, e.y, e.x + e.source.width(), e.y + e.source.height()};
-                if (!seen.insert({e.name + std::to_string(e.source.left), box.left, box.top}).second) continue;
-                out.push_back({e.name, box, client()});
+                p = {e.name, box, client()};
+                key = {e.name + std::to_string(e.source.left), box.left, box.top};
+            } else {
+                continue;
             }
+            // Written again at the same place: the last writing is the one seen.
+            p.written = static_cast<int>(i);
+            const auto [at, fresh] = seen.insert({key, out.size()});
+            if (fresh) out.push_back(p);
+            else out[at->second].written = p.written;
         }
         return out;
     }
@@ -140,6 +152,52 @@ void expectReadable(const std::vector<Placed>& texts, const Rect& window, const 
             EXPECT_FALSE(overlap(texts[i].ink, texts[j].ink))
                 << where << ": \"" << texts[i].text << "\" " << show(texts[i].ink) << " and \"" << texts[j].text
                 << "\" " << show(texts[j].ink) << " overlap";
+}
+
+bool isPicture(const platform::LogEntry& e)
+{
+    return e.kind == platform::LogKind::Draw || e.kind == platform::LogKind::Copy;
+}
+
+bool isCard(const std::string& file) { return file.rfind("card", 0) == 0; }
+
+// No picture drawn after a text stands over its letters, and no text is
+// written straight onto a card, whose white face would swallow it: a text
+// over a card needs a ground of its own laid after the card.
+void expectUncovered(const std::vector<Placed>& texts, const std::string& where)
+{
+    const std::vector<platform::LogEntry>& log = platform::hooks().log();
+    for (const Placed& t : texts) {
+        if (t.written < 0) continue;
+        for (std::size_t j = t.written + 1; j < log.size(); ++j) {
+            if (!isPicture(log[j])) continue;
+            const Rect box = platform::simulate::paintedBoxOf(log[j]);
+            EXPECT_FALSE(overlap(box, t.ink)) << where << ": \"" << t.text << "\" " << show(t.ink) << " is covered by "
+                                              << log[j].name << " " << show(box);
+        }
+        if (log[t.written].kind != platform::LogKind::Text) continue;
+        // What lies under each of its pixels: the last picture painted there.
+        std::vector<std::pair<std::size_t, Rect>> under;
+        for (int j = 0; j < t.written; ++j)
+            if (isPicture(log[j])) {
+                const Rect box = platform::simulate::paintedBoxOf(log[j]);
+                if (overlap(box, t.ink)) under.push_back({j, box});
+            }
+        int onCard = 0;
+        std::string card;
+        for (int y = t.ink.top; y < t.ink.bottom; ++y)
+            for (int x = t.ink.left; x < t.ink.right; ++x)
+                for (auto u = under.rbegin(); u != under.rend(); ++u) {
+                    const Rect& b = u->second;
+                    if (x < b.left || x >= b.right || y < b.top || y >= b.bottom) continue;
+                    if (isCard(log[u->first].name)) {
+                        ++onCard;
+                        card = log[u->first].name;
+                    }
+                    break;
+                }
+        EXPECT_EQ(onCard, 0) << where << ": \"" << t.text << "\" " << show(t.ink) << " is written on " << card;
+    }
 }
 
 std::string sizeName(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
@@ -238,6 +296,7 @@ void expectTableReadable(WindowSession& s, bool tournament, const std::string& s
     for (int seat = 0; seat < 10; ++seat) winners += game.potParts[seat][2] > 0 ? 1 : 0;
     for (const Placed& t : texts) amounts += t.text[0] == '$' ? 1 : 0;
     EXPECT_EQ(amounts, winners) << where << ": every winner's amount is shown";
+    expectUncovered(texts, where);
     for (const Placed& t : screen.controlTexts()) texts.push_back(t);
     expectReadable(texts, window, where);
 }
@@ -277,6 +336,7 @@ TEST(WindowSizes, OptionsScreenTextsStandInsideTheWindowAndApart)
         scenes::showOptions(s);
         const Screen screen(s);
         std::vector<Placed> texts = screen.drawnTexts();
+        expectUncovered(texts, sizeName(w, h) + " options screen");
         for (const Placed& t : screen.controlTexts()) texts.push_back(t);
         expectReadable(texts, screen.client(), sizeName(w, h) + " options screen");
     }
