@@ -24,16 +24,19 @@ int holeCardCount() { return texas() ? 2 : 4; }
 // was made for.
 void relayoutIfResized()
 {
-    const int width = windowWidth();
+    const int width = windowWidth(), height = windowHeight();
     if (lastFormWidth == 0 || screenWidth() <= 1010) return;
-    if (lastFormWidth == layoutFormWidth && (width == lastFormWidth || width == layoutFormWidth)) return;
+    // A new height alone moves the bands too.
+    const bool sameWidth = lastFormWidth == layoutFormWidth && (width == lastFormWidth || width == layoutFormWidth);
+    const bool sameHeight =
+        lastFormHeight == layoutFormHeight && (height == lastFormHeight || height == layoutFormHeight);
+    if (sameWidth && sameHeight) return;
 
     applyLayout(layoutForWindow(width, lastFormWidth, lastFormHeight));
     moveOverlayPanels((lastFormWidth - layoutFormWidth) / 2, (lastFormHeight - layoutFormHeight) / 2);
     if (screenWidth() > width + 50 || screenHeight() > windowHeight() + 50)
         moveWindowTo((screenWidth() - width) / 2, (screenHeight() - windowHeight() - 30) / 2);
     if (width != lastFormWidth && width != layoutFormWidth) lastFormWidth = width;
-    const int height = windowHeight();
     if (height != lastFormHeight && height != layoutFormHeight) lastFormHeight = height;
     layoutFormWidth = lastFormWidth;
     layoutFormHeight = lastFormHeight;
@@ -303,14 +306,9 @@ void resizeWindow()
     const bool sameHeight = lastFormHeight == layoutFormHeight || lastFormHeight == 0;
     if (sameWidth && sameHeight) return;
 
-    int lx = 0, ly = 0;
-    if (lastFormWidth >= 1010) {
-        lx = (lastFormWidth - 800) / 2;
-        ly = (lastFormHeight - 600) / 2;
-    } else if (lastFormWidth >= 901) {
-        lx = 100;
-        ly = 70;
-    }
+    // The buttons take the middle band's offsets of the new size.
+    const TableLayout next = layoutForWindow(lastFormWidth, lastFormWidth, lastFormHeight);
+    const int lx = next.offX, ly = next.offY;
     game.drawText(450, 168, "Tactic", 7, -5, 2);
     game.drawText(450, 195, "Tide        Agressive", 7, -5, 2);
     placeBlindButtons(lx + 450, ly + 320);

@@ -11,6 +11,7 @@
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
 #include "presentation/repaint.h"
+#include "presentation/table_layout.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
 #include "support/screen_log.h"
@@ -272,6 +273,41 @@ TEST_F(Resize, TwoResizesGiveTheColumnWidthOfTheLastSize)
     game.repaint();
     EXPECT_EQ(seatSpacing, 1500 * 925 / 1000 / 5);
     EXPECT_EQ(layoutOffsetX, 350);
+}
+
+// The layout follows the window's size whichever way the player reached
+// it: a drag of the height alone moves the bands as a drag of both edges to
+// the same size does, the lower band keeps its distance from the window's
+// foot and the middle band stays halfway.
+TEST_F(Resize, AChangeOfHeightAloneMovesTheBands)
+{
+    struct Case {
+        int width, fromHeight, toHeight;
+    } const cases[] = {{1280, 1024, 800}, {1280, 800, 1200}, {1600, 1000, 1100}, {1000, 750, 1200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.fromHeight) + " to height " +
+                     std::to_string(c.toHeight));
+        platform::hooks().injectScreenSize(1920, 1200);
+        const auto dragTo = [this](int w, int h) {
+            form->setBounds(0, 0, w, h);
+            form->FormResize();
+            game.repaint();
+            return TableLayout{layoutOffsetX, layoutOffsetY, layoutOffsetLow, seatSpacing};
+        };
+        const TableLayout before = dragTo(c.width, c.fromHeight);
+        const TableLayout taller = dragTo(c.width, c.toHeight);
+        // The same size reached by a drag of both edges.
+        dragTo(c.width + 200, c.fromHeight);
+        const TableLayout reference = dragTo(c.width, c.toHeight);
+        EXPECT_EQ(taller.offX, reference.offX);
+        EXPECT_EQ(taller.offY, reference.offY);
+        EXPECT_EQ(taller.offLow, reference.offLow);
+        EXPECT_EQ(taller.spacing, reference.spacing);
+        EXPECT_EQ(taller.offLow - before.offLow, c.toHeight - c.fromHeight);
+        EXPECT_EQ(taller.offY - before.offY, (c.toHeight - c.fromHeight) / 2);
+        EXPECT_EQ(taller.offX, before.offX);
+        EXPECT_EQ(taller.spacing, before.spacing);
+    }
 }
 
 }  // namespace
