@@ -156,10 +156,37 @@ inline constexpr ImageEntry imageFileTable[] = {
     {picture::kRaiseDigits, "newdig1.bmp", ImageKind::Strip, 6},
 };
 
+// Every picture is drawn by its type number, thousands of times a hand:
+// the types below kIndexedTypes find their entry in one step.
+inline constexpr int kIndexedTypes = 800;
+
+struct ImageIndex {
+    std::int8_t entry[kIndexedTypes];  // index into imageFileTable, -1 for none
+};
+
+constexpr ImageIndex makeImageIndex()
+{
+    ImageIndex index{};
+    for (std::int8_t& e : index.entry) e = -1;
+    constexpr int count = int(sizeof imageFileTable / sizeof imageFileTable[0]);
+    static_assert(count < 128, "the index holds entry numbers in a byte");
+    for (int i = count - 1; i >= 0; --i) {
+        const int type = imageFileTable[i].type;
+        if (type >= 0 && type < kIndexedTypes) index.entry[type] = std::int8_t(i);
+    }
+    return index;
+}
+
+inline constexpr ImageIndex imageIndex = makeImageIndex();
+
 // The entry of a type, or nullptr for a number outside the table (card faces
 // and the chip are looked up by imageFile below).
 constexpr const ImageEntry* findImage(int type)
 {
+    if (type >= 0 && type < kIndexedTypes) {
+        const int i = imageIndex.entry[type];
+        return i < 0 ? nullptr : &imageFileTable[i];
+    }
     for (const ImageEntry& e : imageFileTable)
         if (e.type == type) return &e;
     return nullptr;

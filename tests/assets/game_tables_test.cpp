@@ -53,6 +53,17 @@ TEST(GameTables, EveryPictureTheTableDrawsIsGeneratedAndPresent) {
     }
 }
 
+// Every type number, inside the table's range or far outside it, finds the
+// first entry that names it, and a number no entry names finds none.
+TEST(GameTables, EveryTypeFindsTheFirstEntryThatNamesIt) {
+    for (int type = -3; type <= 8000; ++type) {
+        const ImageEntry* named = nullptr;
+        for (const ImageEntry& e : imageFileTable)
+            if (e.type == type && !named) named = &e;
+        ASSERT_EQ(findImage(type), named) << "type " << type;
+    }
+}
+
 TEST(GameTables, EverySoundTheGamePlaysIsGeneratedAndPresent) {
     for (const SoundEntry& s : soundTable) {
         EXPECT_EQ(generated(s.file).kind, Kind::Sound) << s.file;
