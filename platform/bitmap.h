@@ -18,6 +18,7 @@ class Bitmap {
 public:
     Bitmap();                                      // empty, 0 x 0
     static Bitmap load(const std::string& bareName); // throws LibraryError
+    static Bitmap load(const char* bareName);        // the same, quicker for a constant name
     int width() const;
     int height() const;
     bool isNull() const;
@@ -30,7 +31,6 @@ public:
 
 private:
     std::shared_ptr<const Data> data_;
-    std::string name_;
 };
 
 // Forgets every kept picture (tests that rewrite files use it).
