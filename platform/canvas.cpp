@@ -81,28 +81,103 @@ LaidOutText& laidOut(TextFace& face, const std::string& text)
 
 namespace {
 
-// A primitive waiting to be carried out.
+// A primitive waiting to be carried out. Small and flat: a table redraw
+// keeps thousands of them, nearly all hidden by later ones.
 struct PendingDrawing {
-    enum Kind { Picture, Copy, Stretch, Line, Fill, Text };
-    explicit PendingDrawing(Kind k) : kind(k) {}
-    Kind kind;
-    QRect box;              // every pixel it may change, within the image
+    enum Kind : std::uint8_t { Picture, Copy, Stretch, Line, Fill, Text };
+    Kind kind = Picture;
     bool covers = false;    // it sets every pixel of box, whatever was there
-    std::shared_ptr<const Bitmap::Data> picture;
+    bool hidden = false;    // later covering drawings set every pixel of box
+    QRect box;              // every pixel it may change, within the image
+    const Bitmap::Data* picture = nullptr;   // held by the canvas until carried out
     int x = 0, y = 0;       // Picture, Text: position; Copy: source corner; Line: start
     int x1 = 0, y1 = 0;     // Line: end
-    Rect dest, source;      // Stretch
     QRgb colour = 0;        // Line, Fill
+    std::uint32_t extra = 0;   // Text, Stretch: index of its details
+};
+
+struct PendingText {
     std::string text;
     Font font;
 };
 
-// Drawings kept before the oldest half is carried out.
+struct PendingStretch {
+    Rect dest, source;
+};
+
+// Drawings kept before all of them are carried out.
 constexpr std::size_t kPendingLimit = 16384;
-// A covering drawing looks this far back for what it hides, unless it is
-// wide; a wide one looks at everything kept.
-constexpr std::size_t kNearDrawings = 128;
-constexpr int kWideArea = 100 * 100;
+
+// One bit per pixel: which pixels later covering drawings set. Whatever
+// lies wholly under set bits cannot show.
+class CoverMask {
+public:
+    void resize(int width, int height)
+    {
+        words_ = (width + 63) / 64;
+        bits_.assign(std::size_t(words_) * std::size_t(height), 0);
+        dirty_ = QRect();
+    }
+
+    bool covered(const QRect& r) const
+    {
+        const int first = r.left() >> 6, last = r.right() >> 6;
+        const std::uint64_t head = ~std::uint64_t(0) << (r.left() & 63);
+        const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (r.right() & 63));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const std::uint64_t* row = &bits_[std::size_t(y) * std::size_t(words_)];
+            if (first == last) {
+                if ((row[first] & head & tail) != (head & tail)) return false;
+                continue;
+            }
+            if ((row[first] & head) != head || (row[last] & tail) != tail) return false;
+            for (int w = first + 1; w < last; ++w)
+                if (row[w] != ~std::uint64_t(0)) return false;
+        }
+        return true;
+    }
+
+    void cover(const QRect& r)
+    {
+        const int first = r.left() >> 6, last = r.right() >> 6;
+        const std::uint64_t head = ~std::uint64_t(0) << (r.left() & 63);
+        const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (r.right() & 63));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            std::uint64_t* row = &bits_[std::size_t(y) * std::size_t(words_)];
+            if (first == last) {
+                row[first] |= head & tail;
+                continue;
+            }
+            row[first] |= head;
+            row[last] |= tail;
+            for (int w = first + 1; w < last; ++w) row[w] = ~std::uint64_t(0);
+        }
+        dirty_ = dirty_.united(r);
+    }
+
+    void clear()
+    {
+        if (dirty_.isEmpty()) return;
+        const int first = dirty_.left() >> 6, last = dirty_.right() >> 6;
+        for (int y = dirty_.top(); y <= dirty_.bottom(); ++y)
+            std::fill_n(&bits_[std::size_t(y) * std::size_t(words_) + std::size_t(first)], last - first + 1,
+                        std::uint64_t(0));
+        dirty_ = QRect();
+    }
+
+private:
+    int words_ = 0;
+    std::vector<std::uint64_t> bits_;
+    QRect dirty_;
+};
+
+// Each carrying out takes a number no other has had; a picture marked with
+// a canvas's current number is already held by that canvas.
+std::uint64_t nextHoldingRound()
+{
+    static std::uint64_t round = 0;
+    return ++round;
+}
 
 } // namespace
 
@@ -118,22 +193,12 @@ struct Canvas::Impl {
     TextFace* lastFace = nullptr;
 
     std::vector<PendingDrawing> pending;
-    // The boxes of the kept drawings, side by side for the searches;
-    // left is kHidden once a later covering drawing hides the drawing.
-    struct Box { int left, top, right, bottom; };
-    static constexpr int kHidden = std::numeric_limits<int>::max();
-    std::vector<Box> boxes;
-    std::size_t firstLive = 0;   // every drawing before it is hidden
-    // For the wide searches: per band of rows, the kept drawings whose box
-    // starts in it, by number (the index in pending plus carriedOut).
-    static constexpr int kBandHeight = 32;
-    std::vector<std::vector<std::size_t>> bands;
-    std::size_t carriedOut = 0;
-    // Consecutive covering drawings that together fill one rectangle (a row
-    // of erase tiles), from pending[runStart] on; and the rectangle of the
-    // rows before it that it lengthens downwards.
-    QRect run, stack;
-    std::size_t runStart = 0, stackStart = 0;
+    std::vector<PendingText> texts;
+    std::vector<PendingStretch> stretches;
+    // The pictures the kept drawings point to, one reference each.
+    std::vector<std::shared_ptr<const Bitmap::Data>> held;
+    std::uint64_t holdingRound = nextHoldingRound();
+    CoverMask mask;
     QRect drawn;            // changed since the window last took it
 
     TextFace& face(const Font& f)
@@ -155,75 +220,12 @@ struct Canvas::Impl {
             reinterpret_cast<QRgb*>(image.scanLine(y))[x] = v;
     }
 
-    // Hides the kept drawings before `end` that lie wholly inside r.
-    void hide(const QRect& r, std::size_t end)
+    void hold(const std::shared_ptr<const Bitmap::Data>& picture)
     {
-        const int left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
-        auto inside = [&](const Box& b) {
-            return b.left >= left && b.right <= right && b.top >= top && b.bottom <= bottom;
-        };
-        if (r.width() * r.height() >= kWideArea) {
-            // Only the bands the rectangle spans can hold what it hides.
-            const int lastBand = std::min(bottom / kBandHeight, int(bands.size()) - 1);
-            for (int band = std::max(top, 0) / kBandHeight; band <= lastBand; ++band) {
-                std::vector<std::size_t>& numbers = bands[std::size_t(band)];
-                std::size_t kept = 0;
-                for (std::size_t k = 0; k < numbers.size(); ++k) {
-                    const std::size_t i = numbers[k] - carriedOut;
-                    if (i < end && inside(boxes[i]))
-                        boxes[i].left = kHidden;
-                    if (boxes[i].left != kHidden)
-                        numbers[kept++] = numbers[k];
-                }
-                numbers.resize(kept);
-            }
+        if (picture->heldInRound == holdingRound)
             return;
-        }
-        std::size_t begin = end < kNearDrawings ? 0 : end - kNearDrawings;
-        begin = std::max(begin, firstLive);
-        bool allHidden = begin == firstLive;
-        for (std::size_t i = begin; i < end; ++i) {
-            const Box& b = boxes[i];
-            if (inside(b))
-                boxes[i].left = kHidden;
-            else if (allHidden && b.left != kHidden)
-                allHidden = false, firstLive = i;
-        }
-        if (allHidden)
-            firstLive = std::max(firstLive, end);
-    }
-
-    // What a finished run covers is hidden: the drawings before it inside
-    // the run, and those before the rows above it inside the taller whole.
-    void finishRun()
-    {
-        if (run.isEmpty())
-            return;
-        hide(run, runStart);
-        if (!stack.isEmpty() && stack.left() == run.left() && stack.right() == run.right() &&
-            run.top() == stack.bottom() + 1) {
-            stack = stack.united(run);
-            hide(stack, stackStart);
-        } else {
-            stack = run;
-            stackStart = runStart;
-        }
-        run = QRect();
-    }
-
-    // A covering drawing joins the run while the two make a rectangle.
-    void noteCovering(const QRect& box, std::size_t index)
-    {
-        const bool extends = !run.isEmpty() &&
-            ((box.top() == run.top() && box.bottom() == run.bottom() && box.left() == run.right() + 1) ||
-             run.contains(box));
-        if (extends) {
-            run = run.united(box);
-            return;
-        }
-        finishRun();
-        run = box;
-        runStart = index;
+        picture->heldInRound = holdingRound;
+        held.push_back(picture);
     }
 
     void add(PendingDrawing&& d)
@@ -231,44 +233,44 @@ struct Canvas::Impl {
         d.box = d.box.intersected(bounds());
         if (d.box.isEmpty())
             return;
-        boxes.push_back({d.box.left(), d.box.top(), d.box.right(), d.box.bottom()});
-        bands.resize(std::size_t((image.height() + kBandHeight - 1) / kBandHeight));
-        bands[std::size_t(d.box.top() / kBandHeight)].push_back(carriedOut + pending.size());
-        pending.push_back(std::move(d));
-        const PendingDrawing& added = pending.back();
-        if (added.covers)
-            noteCovering(added.box, pending.size() - 1);
-        else
-            finishRun();
+        pending.push_back(d);
         if (pending.size() >= kPendingLimit)
-            carryOut(kPendingLimit / 2);
+            carryOut();
     }
 
-    // Carries out the oldest `count` kept drawings (all by default).
-    void carryOut(std::size_t count = std::size_t(-1))
+    // Works back from the newest kept drawing: one whose pixels the later
+    // covering drawings all set is left out. Every pixel's final value
+    // depends only on the drawings that touch it, in order, so the image
+    // comes out the same.
+    void markHidden()
     {
-        finishRun();
-        count = std::min(count, pending.size());
-        for (std::size_t i = firstLive; i < count; ++i)
-            if (boxes[i].left != kHidden)
-                perform(pending[i]);
-        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(count));
-        boxes.erase(boxes.begin(), boxes.begin() + std::ptrdiff_t(count));
-        carriedOut += count;
-        for (std::vector<std::size_t>& numbers : bands)
-            numbers.erase(numbers.begin(), std::lower_bound(numbers.begin(), numbers.end(), carriedOut));
-        firstLive = 0;
-        run = stack = QRect();
+        for (std::size_t i = pending.size(); i-- > 0;) {
+            PendingDrawing& d = pending[i];
+            d.hidden = mask.covered(d.box);
+            if (d.covers && !d.hidden)
+                mask.cover(d.box);
+        }
+        mask.clear();
+    }
+
+    void carryOut()
+    {
+        if (pending.empty())
+            return;
+        markHidden();
+        for (const PendingDrawing& d : pending)
+            if (!d.hidden)
+                perform(d);
+        forgetPending();
     }
 
     void forgetPending()
     {
         pending.clear();
-        boxes.clear();
-        carriedOut = 0;
-        bands.clear();
-        firstLive = 0;
-        run = stack = QRect();
+        texts.clear();
+        stretches.clear();
+        held.clear();
+        holdingRound = nextHoldingRound();
     }
 
     void perform(const PendingDrawing& d)
@@ -278,10 +280,11 @@ struct Canvas::Impl {
         case PendingDrawing::Picture: drawPicture(d.x, d.y, *d.picture); break;
         case PendingDrawing::Copy: copyRows(d); break;
         case PendingDrawing::Stretch: {
+            const PendingStretch& s = stretches[d.extra];
             QPainter p(&image);
             p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            p.drawImage(QRect(d.dest.left, d.dest.top, d.dest.width(), d.dest.height()), d.picture->image,
-                        QRect(d.source.left, d.source.top, d.source.width(), d.source.height()));
+            p.drawImage(QRect(s.dest.left, s.dest.top, s.dest.width(), s.dest.height()), d.picture->image,
+                        QRect(s.source.left, s.source.top, s.source.width(), s.source.height()));
             break;
         }
         case PendingDrawing::Line: drawLine(d); break;
@@ -291,7 +294,7 @@ struct Canvas::Impl {
                 std::fill(row + d.box.left(), row + d.box.right() + 1, d.colour);
             }
             break;
-        case PendingDrawing::Text: drawText(d.x, d.y, d.text, d.font); break;
+        case PendingDrawing::Text: drawText(d.x, d.y, texts[d.extra].text, texts[d.extra].font); break;
         }
     }
 
@@ -354,6 +357,7 @@ Canvas::Canvas(int width, int height) : impl_(std::make_unique<Impl>())
 {
     impl_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     impl_->image.fill(detail::toQColor(impl_->background));
+    impl_->mask.resize(impl_->image.width(), impl_->image.height());
     impl_->drawn = impl_->bounds();
 }
 
@@ -375,6 +379,7 @@ void Canvas::resize(int width, int height)
     p.drawImage(0, 0, impl_->image);
     p.end();
     impl_->image = std::move(next);
+    impl_->mask.resize(width, height);
     impl_->drawn = impl_->bounds();
 }
 
@@ -390,32 +395,39 @@ void Canvas::clear()
 
 void Canvas::draw(int x, int y, const Bitmap& bitmap)
 {
-    hooks().record({LogKind::Draw, bitmap.fileName(), x, y, Rect{0, 0, bitmap.width(), bitmap.height()}});
+    if (hooks().logging())
+        hooks().record({LogKind::Draw, bitmap.fileName(), x, y, Rect{0, 0, bitmap.width(), bitmap.height()}});
     if (bitmap.isNull())
         return;
-    PendingDrawing d(PendingDrawing::Picture);
-    d.picture = bitmap.sharedData();
+    PendingDrawing d;
+    d.kind = PendingDrawing::Picture;
+    d.picture = bitmap.data();
     d.box = QRect(x, y, bitmap.width(), bitmap.height());
     d.covers = d.picture->opaque;
     d.x = x;
     d.y = y;
+    impl_->hold(bitmap.sharedData());
     impl_->add(std::move(d));
 }
 
 void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source)
 {
-    LogEntry e{LogKind::Copy, bitmap.fileName(), dest.left, dest.top, source};
-    e.dest = dest;
-    hooks().record(std::move(e));
+    if (hooks().logging()) {
+        LogEntry e{LogKind::Copy, bitmap.fileName(), dest.left, dest.top, source};
+        e.dest = dest;
+        hooks().record(std::move(e));
+    }
     if (bitmap.isNull() || dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
     const QImage& src = bitmap.data()->image;
+    PendingDrawing d;
+    d.picture = bitmap.data();
     if (dest.width() != source.width() || dest.height() != source.height()) {
-        PendingDrawing d(PendingDrawing::Stretch);
-        d.picture = bitmap.sharedData();
+        d.kind = PendingDrawing::Stretch;
         d.box = QRect(dest.left, dest.top, dest.width(), dest.height());
-        d.dest = dest;
-        d.source = source;
+        d.extra = std::uint32_t(impl_->stretches.size());
+        impl_->stretches.push_back({dest, source});
+        impl_->hold(bitmap.sharedData());
         impl_->add(std::move(d));
         return;
     }
@@ -430,12 +442,12 @@ void Canvas::copyRect(const Rect& dest, const Bitmap& bitmap, const Rect& source
     h = std::min({h, src.height() - sy, height() - dy});
     if (w <= 0 || h <= 0)
         return;
-    PendingDrawing d(PendingDrawing::Copy);
-    d.picture = bitmap.sharedData();
+    d.kind = PendingDrawing::Copy;
     d.box = QRect(dx, dy, w, h);
     d.covers = true;
     d.x = sx;
     d.y = sy;
+    impl_->hold(bitmap.sharedData());
     impl_->add(std::move(d));
 }
 
@@ -451,8 +463,10 @@ void Canvas::moveTo(int x, int y)
 void Canvas::lineTo(int x, int y)
 {
     const int x0 = impl_->penX, y0 = impl_->penY;
-    hooks().record({LogKind::Line, {}, x, y, Rect{x0, y0, x, y}});
-    PendingDrawing d(PendingDrawing::Line);
+    if (hooks().logging())
+        hooks().record({LogKind::Line, {}, x, y, Rect{x0, y0, x, y}});
+    PendingDrawing d;
+    d.kind = PendingDrawing::Line;
     d.box = QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)));
     d.x = x0;
     d.y = y0;
@@ -473,18 +487,23 @@ void Canvas::setFontColour(Colour c) { impl_->font.colour = c; }
 
 void Canvas::textOut(int x, int y, const std::string& text)
 {
-    LogEntry e{LogKind::Text, text, x, y};
-    e.value = impl_->font.pixelHeight;
-    e.extra = impl_->font.name;
-    hooks().record(std::move(e));
+    if (hooks().logging()) {
+        LogEntry e{LogKind::Text, text, x, y};
+        e.value = impl_->font.pixelHeight;
+        e.extra = impl_->font.name;
+        hooks().record(std::move(e));
+    }
     // Glyphs stay well within an em of the text's advance and line.
     const int em = std::max(impl_->font.pixelHeight, textHeight(text));
-    PendingDrawing d(PendingDrawing::Text);
-    d.box = QRect(x - em, y - em, textWidth(text) + 3 * em, 3 * em);
+    PendingDrawing d;
+    d.kind = PendingDrawing::Text;
+    d.box = QRect(x - em, y - em, textWidth(text) + 3 * em, 3 * em).intersected(impl_->bounds());
+    if (d.box.isEmpty())
+        return;
     d.x = x;
     d.y = y;
-    d.text = text;
-    d.font = impl_->font;
+    d.extra = std::uint32_t(impl_->texts.size());
+    impl_->texts.push_back({text, impl_->font});
     impl_->add(std::move(d));
 }
 
@@ -537,8 +556,10 @@ Colour Canvas::brushColour() const { return impl_->brush; }
 
 void Canvas::fillRect(const Rect& r)
 {
-    hooks().record({LogKind::Fill, {}, r.left, r.top, r});
-    PendingDrawing d(PendingDrawing::Fill);
+    if (hooks().logging())
+        hooks().record({LogKind::Fill, {}, r.left, r.top, r});
+    PendingDrawing d;
+    d.kind = PendingDrawing::Fill;
     d.box = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     d.covers = true;
     d.colour = 0xFF000000 | impl_->brush.value();

@@ -54,6 +54,7 @@ public:
         log_.push_back(std::move(e));
     }
     void setLogging(bool on) { logging_ = on; }
+    bool logging() const { return logging_; }
     std::vector<LogEntry> entries(LogKind kind) const;
 
     // Message boxes: scripted answers are taken in order; with none left the
