@@ -106,33 +106,28 @@ struct PendingStretch {
 };
 
 // Drawings kept before all of them are carried out.
-constexpr std::size_t kPendingLimit = 16384;
+constexpr std::size_t kPendingLimit = 65536;
 
 // One bit per pixel: which pixels later covering drawings set. Whatever
-// lies wholly under set bits cannot show.
+// lies wholly under set bits cannot show. The words of one 64-pixel column
+// lie one under the other, so a box's rows are read side by side.
 class CoverMask {
 public:
     void resize(int width, int height)
     {
-        words_ = (width + 63) / 64;
-        bits_.assign(std::size_t(words_) * std::size_t(height), 0);
+        height_ = height;
+        bits_.assign(std::size_t((width + 63) / 64) * std::size_t(height), 0);
         dirty_ = QRect();
     }
 
     bool covered(const QRect& r) const
     {
         const int first = r.left() >> 6, last = r.right() >> 6;
-        const std::uint64_t head = ~std::uint64_t(0) << (r.left() & 63);
-        const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (r.right() & 63));
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const std::uint64_t* row = &bits_[std::size_t(y) * std::size_t(words_)];
-            if (first == last) {
-                if ((row[first] & head & tail) != (head & tail)) return false;
-                continue;
-            }
-            if ((row[first] & head) != head || (row[last] & tail) != tail) return false;
-            for (int w = first + 1; w < last; ++w)
-                if (row[w] != ~std::uint64_t(0)) return false;
+        for (int w = first; w <= last; ++w) {
+            const std::uint64_t m = wordMask(r, w);
+            const std::uint64_t* column = &bits_[std::size_t(w) * std::size_t(height_)];
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if ((column[y] & m) != m) return false;
         }
         return true;
     }
@@ -140,17 +135,10 @@ public:
     void cover(const QRect& r)
     {
         const int first = r.left() >> 6, last = r.right() >> 6;
-        const std::uint64_t head = ~std::uint64_t(0) << (r.left() & 63);
-        const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (r.right() & 63));
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::uint64_t* row = &bits_[std::size_t(y) * std::size_t(words_)];
-            if (first == last) {
-                row[first] |= head & tail;
-                continue;
-            }
-            row[first] |= head;
-            row[last] |= tail;
-            for (int w = first + 1; w < last; ++w) row[w] = ~std::uint64_t(0);
+        for (int w = first; w <= last; ++w) {
+            const std::uint64_t m = wordMask(r, w);
+            std::uint64_t* column = &bits_[std::size_t(w) * std::size_t(height_)];
+            for (int y = r.top(); y <= r.bottom(); ++y) column[y] |= m;
         }
         dirty_ = dirty_.united(r);
     }
@@ -158,15 +146,23 @@ public:
     void clear()
     {
         if (dirty_.isEmpty()) return;
-        const int first = dirty_.left() >> 6, last = dirty_.right() >> 6;
-        for (int y = dirty_.top(); y <= dirty_.bottom(); ++y)
-            std::fill_n(&bits_[std::size_t(y) * std::size_t(words_) + std::size_t(first)], last - first + 1,
-                        std::uint64_t(0));
+        for (int w = dirty_.left() >> 6; w <= dirty_.right() >> 6; ++w)
+            std::fill_n(&bits_[std::size_t(w) * std::size_t(height_) + std::size_t(dirty_.top())],
+                        dirty_.height(), std::uint64_t(0));
         dirty_ = QRect();
     }
 
 private:
-    int words_ = 0;
+    // The bits of word w that lie within the columns of r.
+    static std::uint64_t wordMask(const QRect& r, int w)
+    {
+        std::uint64_t m = ~std::uint64_t(0);
+        if (w == r.left() >> 6) m &= ~std::uint64_t(0) << (r.left() & 63);
+        if (w == r.right() >> 6) m &= ~std::uint64_t(0) >> (63 - (r.right() & 63));
+        return m;
+    }
+
+    int height_ = 0;
     std::vector<std::uint64_t> bits_;
     QRect dirty_;
 };
