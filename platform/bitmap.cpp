@@ -132,15 +132,15 @@ Bitmap Bitmap::load(const std::string& bareName)
     const std::int64_t mtime = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     CachedPicture& slot = cache()[bareName];   // kept nodes stay where they are
     if (!slot.data || slot.mtimeNs != mtime || slot.size != st.st_size || slot.inode != st.st_ino) {
-        QImage img;
-        if (!img.load(QString::fromStdString(*found), "BMP") || img.isNull()) {
+        QImage img = decodeBmpFile(QString::fromStdString(*found));
+        if (img.isNull()) {
             cache().erase(bareName);
             forgetRecentNames();
             throw LibraryError("Bitmap image is not valid: \"" + bareName + "\"");
         }
         auto data = std::make_shared<Data>();
         data->name = bareName;
-        data->image = img.convertToFormat(QImage::Format_RGB32);
+        data->image = std::move(img);
         // Opaque pixels: alpha forced to full, so comparisons see RGB only.
         {
             QRgb* px = reinterpret_cast<QRgb*>(data->image.bits());

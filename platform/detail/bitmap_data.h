@@ -23,4 +23,8 @@ struct Bitmap::Data {
     void findRuns();
 };
 
+// The picture in a .bmp file as Format_RGB32; a null image when the file
+// cannot be read or is not a picture.
+QImage decodeBmpFile(const QString& path);
+
 } // namespace platform
