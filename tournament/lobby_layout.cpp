@@ -77,7 +77,10 @@ EntrantPlace entrantPlace(const LobbyGrid& grid, int k)
     const int table = k / grid.seats, seat = k % grid.seats;
     const int x = (table % grid.columns + 1) * grid.pitch + grid.xShift;
     const int y = (table / grid.columns + 1) * grid.rowPitch - grid.frameHeight + 15 * seat + 46;
-    return {x + 183, x + 239, y};
+    // The chips stand right of the longest name and end clear of the next
+    // block, which the base window's five columns move 10 pixels into this
+    // frame.
+    return {x + 183, x + 231, y};
 }
 
 const char* amountPad(int v)
@@ -94,14 +97,16 @@ std::vector<std::string> tableListLines(const Game& g)
     const int seats = g.tournamentTableSize;
     std::vector<std::string> lines;
     for (int t = 0; t < g.tableCount; ++t) {
-        int players = 0, largest = 0, smallest = 500000;
+        // A table without players shows 500000 as its smallest stack.
+        int players = 0, largest = 0, smallest = 0;
         for (int s = 0; s < seats; ++s) {
             const int chips = g.tournamentChips[t * seats + s];
             if (chips <= 0) continue;
             ++players;
             if (chips > largest) largest = chips;
-            if (chips < smallest) smallest = chips;
+            if (players == 1 || chips < smallest) smallest = chips;
         }
+        if (players == 0) smallest = 500000;
         std::string line = t + 1 < 10 ? " " : "";
         line += std::to_string(t + 1);
         line += players < 10 ? "  " : " ";

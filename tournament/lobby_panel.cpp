@@ -27,8 +27,10 @@ constexpr int kFrameWidth = 100;
 constexpr int kFrameHeight = 188;
 constexpr int kLastChipTop = 548;
 constexpr int kEntrantHeight = 13;
-constexpr int kNameWidth = 54;
-constexpr int kChipWidth = 36;
+// The chips' label is wide enough for six figures, all the chips a field
+// holds; the names of up to seven letters keep the rest.
+constexpr int kNameWidth = 46;
+constexpr int kChipWidth = 42;
 // A pixel smaller than the form's design: the installed serif face runs
 // wider, and "Stake" would cross the frame's edge.
 constexpr int kHeaderPixels = 12;

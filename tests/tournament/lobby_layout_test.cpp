@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "support/fresh_game.h"
@@ -66,7 +69,7 @@ TEST(LobbyGrid, BlockAndItsEntrantsShareTheirColumn)
         for (int s = 0; s < 9; ++s) {
             const EntrantPlace e = entrantPlace(g, table * 9 + s);
             EXPECT_EQ(e.nameLeft, b.frameLeft + 5);
-            EXPECT_EQ(e.chipLeft, e.nameLeft + 56);
+            EXPECT_EQ(e.chipLeft, e.nameLeft + 48);
             // Below the header, inside the frame.
             EXPECT_GT(e.top, b.headerTop + 8);
             EXPECT_LT(e.top + 13, b.frameTop + g.frameHeight);
@@ -87,6 +90,41 @@ TEST(LobbyLists, TableListKeepsEmptiedTablesAndAlignsItsColumns)
     EXPECT_EQ(lines[0], " 1 10 123456     15");
     EXPECT_EQ(lines[1], " 2  9  10007   9999");
     EXPECT_EQ(lines[2], " 3  0     0 500000");
+}
+
+// Each line's largest and smallest are stacks of players at that table,
+// however large: a Double Stake field's chips gathered at one or two players.
+TEST(LobbyLists, TableListShowsTheLargestAndSmallestStacksAtEachTable)
+{
+    const struct {
+        int seat;
+        int chips;
+    } gathered[][3] = {{{0, 768000}}, {{3, 600000}, {17, 168000}}, {{8, 520000}, {9, 248000}}};
+    for (const auto& field : gathered) {
+        freshGame();
+        fillTournamentField(kD96_8, 0);
+        for (const auto& p : field)
+            if (p.chips > 0) game.tournamentChips[p.seat] = p.chips;
+        const std::vector<std::string> lines = tableListLines(game);
+        ASSERT_EQ(lines.size(), 12u);
+        for (int t = 0; t < 12; ++t) {
+            int players = 0, largest = 0, smallest = 0;
+            for (const auto& p : field) {
+                if (p.chips <= 0 || p.seat / 8 != t) continue;
+                ++players;
+                largest = std::max(largest, p.chips);
+                smallest = players == 1 ? p.chips : std::min(smallest, p.chips);
+            }
+            if (players == 0) continue;  // read as 0 and 500000, tested above
+            std::istringstream line(lines[t]);
+            int table = 0, shownPlayers = 0, shownLargest = 0, shownSmallest = 0;
+            line >> table >> shownPlayers >> shownLargest >> shownSmallest;
+            EXPECT_EQ(table, t + 1) << lines[t];
+            EXPECT_EQ(shownPlayers, players) << lines[t];
+            EXPECT_EQ(shownLargest, largest) << lines[t];
+            EXPECT_EQ(shownSmallest, smallest) << lines[t];
+        }
+    }
 }
 
 TEST(LobbyLists, RankingPadsNamesByLengthAndLeavesOutTheBroke)

@@ -120,9 +120,9 @@ void showHelpPage(WindowSession& s, int page)
     s.idle();
 }
 
-void showLobby(WindowSession& s, const TournamentShape& shape)
+void showLobby(WindowSession& s, const TournamentShape& shape, int chips)
 {
-    fillTournamentField(shape);
+    fillTournamentField(shape, chips);
     const std::vector<std::string> names = longestNicknames();
     for (int k = 0; k < game.tournamentPlayers; ++k) {
         game.tournamentNames[k] = names[k % names.size()];

@@ -26,18 +26,23 @@ void showOptions(WindowSession& s);
 // Help page 1..4 over the table.
 void showHelpPage(WindowSession& s, int page);
 
-// The lobby of a tournament of this shape that has just started, every
-// entrant under one of the longest nicknames.
-void showLobby(WindowSession& s, const TournamentShape& shape);
+// The lobby of a tournament of this shape, every entrant under one of the
+// longest nicknames and holding `chips` (those of a tournament that has just
+// started by default).
+void showLobby(WindowSession& s, const TournamentShape& shape, int chips = 4000);
 
-// The kinds' shapes, with the names of their menu items.
+// The kinds' shapes, with the names of their menu items and the chips each
+// entrant starts with.
 struct Kind {
     const char* name;
     TournamentShape shape;
+    int stake = 4000;
+    // The most one entrant can hold: every chip of the field.
+    constexpr int fieldChips() const { return shape.tables * shape.seats * stake; }
 };
-inline constexpr Kind kKinds[] = {{"T30_3", kT30_3},     {"S36_6", kS36_6},   {"N81_9", kN81_9},
-                                  {"P72_6", kP72_6},     {"L108_12", kL108_12}, {"S64_2", kS64_2},
-                                  {"D96_8", kD96_8},     {"P100_10", kP100_10}, {"T45_9", kT45_9},
+inline constexpr Kind kKinds[] = {{"T30_3", kT30_3},     {"S36_6", kS36_6},       {"N81_9", kN81_9},
+                                  {"P72_6", kP72_6},     {"L108_12", kL108_12},   {"S64_2", kS64_2},
+                                  {"D96_8", kD96_8, 8000}, {"P100_10", kP100_10}, {"T45_9", kT45_9},
                                   {"S108_6", kS108_6}};
 
 }  // namespace scenes

@@ -362,11 +362,15 @@ namespace {
 // and chips inside his table's frame where the tables have one.
 void expectLobbiesReadable(WindowSession& s, const std::string& size)
 {
+    // At the start, and with every label showing the most an entrant can
+    // hold: all the chips of the field.
+    for (const bool richest : {false, true})
         for (const scenes::Kind& kind : scenes::kKinds) {
-            scenes::showLobby(s, kind.shape);
+            scenes::showLobby(s, kind.shape, richest ? kind.fieldChips() : kind.stake);
             const Screen screen(s);
             const Rect window = screen.client();
-            const std::string where = size + " lobby " + kind.name;
+            const std::string where =
+                size + " lobby " + kind.name + (richest ? " with " + std::to_string(kind.fieldChips()) + " chips" : "");
             std::vector<Placed> texts = screen.controlTexts();
             // An entrant's name and chips stand inside his table's frame.
             const platform::Panel& panel = s.form().TournamentsPanel;

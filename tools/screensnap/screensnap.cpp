@@ -61,6 +61,6 @@ int main(int argc, char** argv)
              [page](WindowSession& s) { scenes::showHelpPage(s, page); });
     for (const scenes::Kind& kind : scenes::kKinds)
         snap(width, height, folder + "/lobby_" + kind.name + size,
-             [&kind](WindowSession& s) { scenes::showLobby(s, kind.shape); });
+             [&kind](WindowSession& s) { scenes::showLobby(s, kind.shape, kind.stake); });
     return failures == 0 ? 0 : 1;
 }
