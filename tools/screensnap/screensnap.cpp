@@ -1,7 +1,8 @@
 // Screenshots of what a player sees in a window of the given outer size:
 // the table in the middle of a hand and at its end with winnings (single
 // table and tournament), the options screen, every help page and the lobby of every
-// tournament kind, one PNG file each.
+// tournament kind (at its start, and with every entrant showing all the
+// chips of the field), one PNG file each.
 //
 //   screensnap output-folder width height
 //
@@ -59,8 +60,12 @@ int main(int argc, char** argv)
     for (int page = 1; page <= 4; ++page)
         snap(width, height, folder + "/help" + std::to_string(page) + size,
              [page](WindowSession& s) { scenes::showHelpPage(s, page); });
-    for (const scenes::Kind& kind : scenes::kKinds)
+    for (const scenes::Kind& kind : scenes::kKinds) {
         snap(width, height, folder + "/lobby_" + kind.name + size,
              [&kind](WindowSession& s) { scenes::showLobby(s, kind.shape, kind.stake); });
+        // Every entrant showing the most one can hold.
+        snap(width, height, folder + "/lobby_" + kind.name + "_richest" + size,
+             [&kind](WindowSession& s) { scenes::showLobby(s, kind.shape, kind.fieldChips()); });
+    }
     return failures == 0 ? 0 : 1;
 }
