@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/detail/bitmap_data.h"
 #include "platform/detail/qt_bridge.h"
+#include "platform/detail/tile_marks.h"
 #include "platform/test_hooks.h"
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -195,7 +196,7 @@ struct Canvas::Impl {
     std::vector<std::shared_ptr<const Bitmap::Data>> held;
     std::uint64_t holdingRound = nextHoldingRound();
     CoverMask mask;
-    QRect drawn;            // changed since the window last took it
+    detail::TileMarks drawn;   // tiles drawn on since the window last took them
 
     TextFace& face(const Font& f)
     {
@@ -271,7 +272,7 @@ struct Canvas::Impl {
 
     void perform(const PendingDrawing& d)
     {
-        drawn = drawn.united(d.box);
+        drawn.mark(d.box);
         switch (d.kind) {
         case PendingDrawing::Picture: drawPicture(d.x, d.y, *d.picture); break;
         case PendingDrawing::Copy: copyRows(d); break;
@@ -354,7 +355,8 @@ Canvas::Canvas(int width, int height) : impl_(std::make_unique<Impl>())
     impl_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     impl_->image.fill(detail::toQColor(impl_->background));
     impl_->mask.resize(impl_->image.width(), impl_->image.height());
-    impl_->drawn = impl_->bounds();
+    impl_->drawn.resize(impl_->image.width(), impl_->image.height());
+    impl_->drawn.markAll();
 }
 
 Canvas::~Canvas() = default;
@@ -376,7 +378,8 @@ void Canvas::resize(int width, int height)
     p.end();
     impl_->image = std::move(next);
     impl_->mask.resize(width, height);
-    impl_->drawn = impl_->bounds();
+    impl_->drawn.resize(width, height);
+    impl_->drawn.markAll();
 }
 
 void Canvas::setBackground(Colour c) { impl_->background = c; }
@@ -386,7 +389,7 @@ void Canvas::clear()
     // Whatever was still to be drawn would be covered.
     impl_->forgetPending();
     impl_->image.fill(detail::toQColor(impl_->background));
-    impl_->drawn = impl_->bounds();
+    impl_->drawn.markAll();
 }
 
 void Canvas::draw(int x, int y, const Bitmap& bitmap)
@@ -590,13 +593,13 @@ QImage& canvasImage(Canvas& c)
     return c.impl().image;
 }
 
-QRect takeDrawnArea(Canvas& c)
+TileMarks takeDrawnTiles(Canvas& c)
 {
     Canvas::Impl& impl = c.impl();
     impl.carryOut();
-    const QRect area = impl.drawn;
-    impl.drawn = QRect();
-    return area;
+    TileMarks drawn = impl.drawn;
+    impl.drawn.clear();
+    return drawn;
 }
 } // namespace detail
 

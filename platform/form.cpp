@@ -8,14 +8,17 @@
 #include "platform/library_error.h"
 #include "platform/detail/menu_impl.h"
 #include "platform/detail/qt_bridge.h"
+#include "platform/detail/shown_pixels.h"
 #include "platform/test_hooks.h"
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -39,6 +42,7 @@ struct Form::Impl {
     bool applying = false;     // our own geometry change, not the user's
     bool closing = false;
     QObject* watcher = nullptr;
+    detail::ShownPixels shown;   // what the client area was last painted with
 };
 
 namespace {
@@ -108,9 +112,17 @@ ClientWidget::ClientWidget(Form& form, QWidget* parent) : QWidget(parent), form_
 
 void ClientWidget::paintEvent(QPaintEvent* e)
 {
-    // Only copies the kept canvas; the game draws in its own handlers.
+    // Only copies the kept canvas; the game draws in its own handlers. Each
+    // rectangle on its own: the bounding one often holds much that is clean.
+    const QImage& image = canvasImage(form_.canvas());
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), canvasImage(form_.canvas()), e->rect());
+    for (const QRect& r : e->region())
+        p.drawImage(r.topLeft(), image, r);
+    // Only a paint into the window's own buffer reaches the screen (a grab
+    // paints into a picture).
+    QBackingStore* store = backingStore();
+    if (store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice())
+        form_.impl().shown.painted(image, e->region());
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* e)
@@ -437,10 +449,14 @@ void Form::pushToScreen()
     if (!impl_->window->isVisible())
         return;
     hooks().countPush();
-    // Only what was drawn since the last push; Qt repaints exposed parts itself.
-    const QRect drawn = detail::takeDrawnArea(canvas());
-    if (!drawn.isEmpty())
-        impl_->client->repaint(drawn);
+    // Only the pixels drawn since the last push that differ from the screen;
+    // Qt repaints exposed parts itself.
+    const detail::TileMarks drawn = detail::takeDrawnTiles(canvas());
+    if (!drawn.any())
+        return;
+    const QRegion changed = impl_->shown.changes(detail::canvasImage(canvas()), drawn);
+    if (!changed.isEmpty())
+        impl_->client->repaint(changed);
 }
 
 QWidget* Form::clientWidget() { return impl_->client; }

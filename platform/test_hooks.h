@@ -137,6 +137,9 @@ bool grabForm(Form& form, const std::string& pngPath);
 void resizeByUser(Form& form, int clientWidth, int clientHeight);
 // One pixel of that picture, client coordinates.
 Colour screenPixel(Form& form, int x, int y);
+// The client area's pixels as the window last received them (0xRRGGBB, row
+// by row), read back from the screen without painting anything.
+std::vector<std::uint32_t> pixelsOnScreen(Form& form);
 
 // A text a shown control shows: a caption of a label, button or radio
 // button, an edit box's text, or a list box line within its view.

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -104,6 +106,24 @@ Colour screenPixel(Form& form, int x, int y)
     if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height())
         return {};
     return Colour::rgb(shot.pixel(x, y) & 0xFFFFFF);
+}
+
+std::vector<std::uint32_t> pixelsOnScreen(Form& form)
+{
+    QWidget* client = form.clientWidget();
+    QWidget* top = client->window();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage shot = screen ? screen->grabWindow(top->winId(), client->x(), client->y(), client->width(),
+                                                     client->height()).toImage().convertToFormat(QImage::Format_RGB32)
+                               : QImage();
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(shot.width()) * std::size_t(shot.height()));
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return pixels;
 }
 
 } // namespace platform::simulate

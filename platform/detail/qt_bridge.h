@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/detail/tile_marks.h"
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,8 +18,8 @@ QFont toQFont(const Font& f);
 
 // The canvas image with every drawing carried out.
 QImage& canvasImage(Canvas& c);
-// The part of the canvas changed since the last call (all of it at first).
-QRect takeDrawnArea(Canvas& c);
+// The tiles of the canvas drawn on since the last call (all of them at first).
+TileMarks takeDrawnTiles(Canvas& c);
 
 // The application object, for a window (the desktop's platform when there
 // is a display) or on demand (offscreen).

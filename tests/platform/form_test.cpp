@@ -3,6 +3,8 @@
 
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/font.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,6 +13,7 @@
 #include "platform/dialogs.h"
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -336,4 +339,92 @@ TEST_F(FormTest, ResizeByTheUserKeepsWindowsOuterSizesAndRepaintsOnce)
     EXPECT_EQ(form.canvas().width(), 1100);
     EXPECT_EQ(form.canvas().height(), 800);
     EXPECT_EQ(form.events, (std::vector<std::string>{"resize", "paint"}));
+}
+
+namespace {
+
+// Where the screen shows another pixel than the canvas holds, or "".
+std::string firstDifference(Form& form)
+{
+    const std::vector<std::uint32_t> shown = simulate::pixelsOnScreen(form);
+    Canvas& canvas = form.canvas();
+    const int w = canvas.width(), h = canvas.height();
+    if (shown.size() != std::size_t(w) * std::size_t(h))
+        return "the screen holds " + std::to_string(shown.size()) + " pixels for a canvas of " +
+               std::to_string(w) + " x " + std::to_string(h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shown[std::size_t(y) * std::size_t(w) + std::size_t(x)] != canvas.pixel(x, y).value())
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+} // namespace
+
+TEST_F(FormTest, AfterEveryPushTheScreenShowsExactlyTheCanvas)
+{
+    const unsigned seed = 1912;
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    // Few colours, so that much of what is drawn puts back the pixels
+    // already on screen, as a money box written again with its amount does.
+    const Colour palette[] = {colours::green, colours::black, colours::white};
+    RecordingForm form;
+    form.setBounds(0, 0, 420, 300);
+    form.show();
+    processEvents();
+    Canvas& canvas = form.canvas();
+    auto drawSome = [&] {
+        for (int n = 1 + pick(8); n > 0; --n) {
+            const int x = pick(canvas.width() + 40) - 20, y = pick(canvas.height() + 40) - 20;
+            if (pick(4) == 0) {
+                Font f = Font::pixels("Arial", 9 + pick(12), pick(2) == 0);
+                f.colour = palette[pick(3)];
+                canvas.setFont(f);
+                canvas.textOut(x, y, std::to_string(pick(1000)));
+            } else {
+                canvas.setBrushColour(palette[pick(3)]);
+                canvas.fillRect({x, y, x + 1 + pick(150), y + 1 + pick(100)});
+            }
+        }
+    };
+    for (int round = 0; round < 160; ++round) {
+        const int how = pick(12);
+        if (how == 0) {
+            simulate::resizeByUser(form, 380 + pick(80), 260 + pick(60));   // Qt repaints it all itself
+            processEvents();
+        } else if (how == 1) {
+            canvas.setBackground(palette[pick(3)]);
+            canvas.clear();
+        } else if (how == 2) {
+            // Shown, changed, painted by Qt itself as a control comes up,
+            // then put back as it was: the screen must get it back too.
+            const int x = pick(canvas.width() - 60), y = pick(canvas.height() - 40);
+            const Rect r{x, y, x + 60, y + 40};
+            const Colour was = palette[pick(3)], meanwhile = palette[(pick(2) + 1) % 3];
+            canvas.setBrushColour(was);
+            canvas.fillRect(r);
+            form.pushToScreen();
+            canvas.setBrushColour(meanwhile);
+            canvas.fillRect(r);
+            Panel cover{form};
+            cover.setBounds(pick(canvas.width()), pick(canvas.height()), 30, 20);
+            cover.show();
+            processEvents();
+            canvas.setBrushColour(was);
+            canvas.fillRect(r);
+            cover.hide();
+        }
+        if (pick(2) == 0) {
+            form.OnMouseDown = [&](MouseButton, unsigned, int, int) { drawSome(); };
+            simulate::clickAt(form, 5, 5);   // pushed when the handler returns
+        } else {
+            drawSome();
+            if (pick(3) == 0)
+                (void)simulate::screenPixel(form, 1, 1);   // a grab, which the screen never sees
+            form.pushToScreen();
+        }
+        const std::string wrong = firstDifference(form);
+        ASSERT_EQ(wrong, "") << "seed " << seed << ", round " << round;
+    }
 }
