@@ -13,7 +13,7 @@ void wholeHandsTenSeats(benchmark::State& state)
     headless::TableConfig config;
     config.seats = 10;
     config.structure = static_cast<int>(state.range(0));
-    config.raiseCap = config.structure == 1 ? 4 : 999;
+    config.raiseCap = config.structure == kLimit ? 4 : 999;
     config.human = headless::HumanScript::RandomLegal;
     headless::Table table(config, 12345);
     std::int64_t actions = 0;
@@ -28,6 +28,6 @@ void wholeHandsTenSeats(benchmark::State& state)
         benchmark::Counter(static_cast<double>(actions) / static_cast<double>(std::max<std::int64_t>(1, state.iterations())));
 }
 
-BENCHMARK(wholeHandsTenSeats)->Arg(1)->Arg(2)->Arg(3)->ArgName("structure");
+BENCHMARK(wholeHandsTenSeats)->Arg(kLimit)->Arg(kPotLimit)->Arg(kNoLimit)->ArgName("structure");
 
 }  // namespace

@@ -29,7 +29,7 @@ void seatTable(int bets)
         game.outOfBetting[s] = s % 4 == 3 ? 1 : 0;
         game.allInRecord[s] = AllInRecord{s % 3 == 0 ? 3 : 0, 0};
         if (game.allInRecord[s].street) game.stack[s] = game.bet[s];
-        game.action[s] = 5;
+        game.action[s] = kActionCall;
         game.handBasic.value[s] = 200 + (s * 7) % 5;
         handRanks[s] = s % 2;
         handTiebreak[s] = 0;

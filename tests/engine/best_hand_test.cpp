@@ -312,13 +312,13 @@ TEST(BestHand, FoldedSeatIsSkippedAndAllInSeatsAreRated)
     game.outOfBetting[0] = 1;  // folded
     game.outOfBetting[3] = 1;  // all-in with a share rounded to 0: still in the hand
     game.allInRecord[3] = {2, 0};
-    game.action[0] = game.action[3] = 5;
+    game.action[0] = game.action[3] = kActionCall;
     game.evaluateHands();
     for (int v : game.handValues[0]) EXPECT_EQ(v, 0);
     EXPECT_EQ(game.bestFive[0][0].rank, -1);
-    EXPECT_EQ(game.action[0], 0);
+    EXPECT_EQ(game.action[0], kActionFold);
     EXPECT_EQ(game.handValues[3][0], 1211);  // three kings
-    EXPECT_EQ(game.action[3], 0);
+    EXPECT_EQ(game.action[3], kActionFold);
     EXPECT_EQ(game.handValues[4][0], 610);
 }
 

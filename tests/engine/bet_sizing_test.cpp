@@ -31,7 +31,7 @@ class Sizing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        table::setUp(3, 20, 3, 1000);
+        table::setUp(3, 20, kNoLimit, 1000);
         for (int s : {0, 1, 9}) table::rates(s, 100);
     }
 
@@ -54,21 +54,21 @@ protected:
     // hold this stack and have put the same chips in.
     void flopAllPutIn(int bigBlind, int chips, int putIn)
     {
-        table::setUp(3, bigBlind, 3, chips);
+        table::setUp(3, bigBlind, kNoLimit, chips);
         tacticPosition = 0;
         table::onStreet(1, "2c 7d Ks");
-        for (int s : {0, 1, 9}) table::putsIn(s, putIn, -1);
+        for (int s : {0, 1, 9}) table::putsIn(s, putIn, kActionNone);
     }
 };
 
 TEST_F(Sizing, LimitOpeningIsOneBigBlindThenTwo)
 {
-    game.structure = 1;
+    game.structure = kLimit;
     game.raiseCap = 4;
     const char* boards[] = {"", "2c 7d Ks", "2c 7d Ks 9h", "2c 7d Ks 9h 3s"};
     for (unsigned seed = 1; seed <= 12; ++seed) {
         for (int st = 0; st < 4; ++st) {
-            table::setUp(3, 20, 1, 1000, seed);
+            table::setUp(3, 20, kLimit, 1000, seed);
             game.raiseCap = 4;
             table::onStreet(st, boards[st]);
             for (int s : {0, 1, 9}) {
@@ -83,8 +83,8 @@ TEST_F(Sizing, LimitOpeningIsOneBigBlindThenTwo)
             EXPECT_EQ(game.bet[0], 40 + size) << "street " << st << " seed " << seed;
             EXPECT_EQ(game.lastRaiseAmount, size);
             EXPECT_STREQ(game.seatAmountText[0], st < 2 ? "20" : "40");
-            EXPECT_EQ(game.action[0], 10);
-            EXPECT_EQ(game.lastComputerAction, 10);
+            EXPECT_EQ(game.action[0], kActionBet);
+            EXPECT_EQ(game.lastComputerAction, kActionBet);
             EXPECT_EQ(game.raisesInStreet[0], 1);
             EXPECT_EQ(game.lastActorSeat, 0);
             EXPECT_EQ(game.toAct[1], 1);
@@ -97,18 +97,18 @@ TEST_F(Sizing, LimitOpeningIsOneBigBlindThenTwo)
 TEST_F(Sizing, LimitRaiseIsExactAndReopensTheOthers)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        table::setUp(3, 20, 1, 1000, seed);
+        table::setUp(3, 20, kLimit, 1000, seed);
         game.raiseCap = 4;
         table::onStreet(2, "2c 7d Ks 9h");
-        table::putsIn(0, 40, 1);
-        table::putsIn(1, 80, 10);
-        table::putsIn(9, 80, 5);
+        table::putsIn(0, 40, kActionCheck);
+        table::putsIn(1, 80, kActionBet);
+        table::putsIn(9, 80, kActionCall);
         game.toAct[9] = 0;
         game.plannedBetLate[0] = 300;
         game.computerRaise(0, 0, 0, 0, 0);
         EXPECT_EQ(game.bet[0], 80 + 40) << seed;
-        EXPECT_EQ(game.action[0], 20);
-        EXPECT_EQ(game.lastComputerAction, 20);
+        EXPECT_EQ(game.action[0], kActionRaise);
+        EXPECT_EQ(game.lastComputerAction, kActionRaise);
         EXPECT_EQ(game.raisesFaced[1], 1);
         EXPECT_EQ(game.raisesFaced[9], 1);
         EXPECT_EQ(game.toAct[9], 1);
@@ -151,7 +151,7 @@ TEST_F(Sizing, RichestStackRule)
     EXPECT_EQ(game.bet[0], 4100);
     EXPECT_EQ(game.lastRaiseAmount, 4000);
     EXPECT_EQ(game.allInRecord[0].street, 2) << "the bet put the seat all-in";
-    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.lastComputerAction, kActionFold);
     expectActed(0, 100);
 }
 
@@ -163,8 +163,8 @@ TEST_F(Sizing, BetLeavingLessThanTwoBigBlindsGoesAllIn)
     game.plannedBetEarly[0] = 100;
     game.computerBet(0, 0, 0, 0, 0);
     EXPECT_EQ(game.bet[0], 140);
-    EXPECT_EQ(game.action[0], 0);
-    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.action[0], kActionFold);
+    EXPECT_EQ(game.lastComputerAction, kActionFold);
     EXPECT_EQ(game.allInPushInStreet, 1);
     EXPECT_EQ(game.seatEnteredPot[0], 1);
     expectActed(0, 20);
@@ -173,17 +173,17 @@ TEST_F(Sizing, BetLeavingLessThanTwoBigBlindsGoesAllIn)
 TEST_F(Sizing, ShortStackRaiseAlwaysEndsAllIn)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        table::setUp(3, 20, 3, 1000, seed);
+        table::setUp(3, 20, kNoLimit, 1000, seed);
         table::onStreet(0);
-        table::putsIn(9, 200, 20);
-        table::putsIn(1, 200, 5);
+        table::putsIn(9, 200, kActionRaise);
+        table::putsIn(1, 200, kActionCall);
         game.stack[0] = 230;
         game.plannedBetEarly[0] = 10;  // below the big blind: measured from 0
         game.computerRaise(0, 0, 0, 1, 10);
         EXPECT_EQ(game.bet[0], 230) << seed;
         EXPECT_NE(game.allInRecord[0].street, 0);
         EXPECT_EQ(game.allInCount, 1);
-        EXPECT_EQ(game.lastComputerAction, 20);
+        EXPECT_EQ(game.lastComputerAction, kActionRaise);
         EXPECT_EQ(game.toAct[9], 1);
         expectActed(0, 0);
     }
@@ -194,11 +194,11 @@ TEST_F(Sizing, ShortStackRaiseAlwaysEndsAllIn)
 TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
 {
     for (int raise = 0; raise < 2; ++raise) {
-        table::setUp(3, 20, 3, 1000, 5);
+        table::setUp(3, 20, kNoLimit, 1000, 5);
         table::onStreet(1, "2c 7d Ks");
-        table::putsIn(9, 300, 10);
-        table::putsIn(1, 300, 5);
-        table::putsIn(0, 300, 5);
+        table::putsIn(9, 300, kActionBet);
+        table::putsIn(1, 300, kActionCall);
+        table::putsIn(0, 300, kActionCall);
         game.stack[0] = 300;
         game.toAct[1] = 0;
         game.toAct[9] = 0;
@@ -209,7 +209,7 @@ TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
         if (raise) game.computerRaise(0, 0, 0, 0, 300);
         else game.computerBet(0, 0, 0, 0, 300);
         EXPECT_EQ(random(1000), firstDraw) << "no chance is drawn for a seat that is not sized";
-        EXPECT_EQ(game.action[0], 0);
+        EXPECT_EQ(game.action[0], kActionFold);
         EXPECT_EQ(game.bet[0], 300);
         EXPECT_EQ(game.raisesInStreet[0], 0);
         EXPECT_EQ(game.outOfBetting[0], 1);
@@ -225,22 +225,22 @@ TEST_F(Sizing, SeatWithNothingBehindIsAllInWithoutSizing)
 // push bets the fixed size, so a Limit raise is never one of nothing.)
 TEST_F(Sizing, RaiseOfNothingIsACall)
 {
-    for (int structure : {2, 3}) {
+    for (int structure : {kPotLimit, kNoLimit}) {
         table::setUp(3, 20, structure, 1000, 3);
         game.raiseCap = 999;
         table::onStreet(1, "2c 7d Ks");
-        table::putsIn(9, 820, 10);
-        table::putsIn(1, 820, 5);
+        table::putsIn(9, 820, kActionBet);
+        table::putsIn(1, 820, kActionCall);
         game.stack[1] = 825;  // five chips behind
-        table::putsIn(0, 800, 5);
+        table::putsIn(0, 800, kActionCall);
         game.toAct[1] = 0;
         game.toAct[9] = 0;
         game.lastActorSeat = 9;
         game.plannedBetEarly[0] = 900;
         game.computerRaise(0, 0, 0, 0, 0);
         EXPECT_EQ(game.bet[0], 820) << structure;
-        EXPECT_EQ(game.action[0], 5);
-        EXPECT_EQ(game.lastComputerAction, 5);
+        EXPECT_EQ(game.action[0], kActionCall);
+        EXPECT_EQ(game.lastComputerAction, kActionCall);
         EXPECT_EQ(game.raisesInStreet[0], 0);
         EXPECT_EQ(game.lastActorSeat, 9);
         EXPECT_EQ(game.toAct[9], 0) << "a call reopens nobody";
@@ -258,14 +258,14 @@ TEST_F(Sizing, RaiseOfNothingBeforeTheFlopIsACall)
     struct Case {
         int structure, mode, stack;
     };
-    const Case cases[] = {{2, 0, 1000}, {2, 1, 50}};
+    const Case cases[] = {{kPotLimit, 0, 1000}, {kPotLimit, 1, 50}};
     for (const Case& c : cases) {
         table::setUp(3, 20, c.structure, 1000, 3);
         table::onStreet(0);
-        table::putsIn(9, 20, 20);
-        table::putsIn(1, 20, 5);
+        table::putsIn(9, 20, kActionRaise);
+        table::putsIn(1, 20, kActionCall);
         game.stack[1] = 25;  // five chips behind
-        table::putsIn(0, 10, 10);
+        table::putsIn(0, 10, kActionBet);
         game.stack[0] = c.stack;
         game.toAct[1] = 0;
         game.toAct[9] = 0;
@@ -274,8 +274,8 @@ TEST_F(Sizing, RaiseOfNothingBeforeTheFlopIsACall)
         game.computerRaise(0, 0, 0, c.mode, 0);
         SCOPED_TRACE("structure " + std::to_string(c.structure) + " mode " + std::to_string(c.mode));
         EXPECT_EQ(game.bet[0], 20);
-        EXPECT_EQ(game.action[0], 5);
-        EXPECT_EQ(game.lastComputerAction, 5);
+        EXPECT_EQ(game.action[0], kActionCall);
+        EXPECT_EQ(game.lastComputerAction, kActionCall);
         EXPECT_EQ(game.raisesInStreet[0], 0);
         EXPECT_EQ(game.lastActorSeat, 9);
         EXPECT_EQ(game.betMadeInStreet, 0) << "a call makes no bet";
@@ -288,12 +288,12 @@ TEST_F(Sizing, RaiseOfNothingBeforeTheFlopIsACall)
 // Fault: the bands could lift a Pot Limit bet above the pot limit.
 TEST_F(Sizing, PotLimitBetStaysWithinThePot)
 {
-    table::setUp(3, 20, 2, 1000);
+    table::setUp(3, 20, kPotLimit, 1000);
     tacticPosition = 0;
     table::onStreet(0);
-    table::putsIn(9, 40, 20);
-    table::putsIn(1, 40, 20);
-    table::putsIn(0, 20, 10);
+    table::putsIn(9, 40, kActionRaise);
+    table::putsIn(1, 40, kActionRaise);
+    table::putsIn(0, 20, kActionBet);
     game.pot = 100;
     game.streetStartLevel = 0;
     game.openerState[0] = 1;
@@ -329,10 +329,10 @@ TEST_F(Sizing, RichestStackRuleNeverExceedsTheSeatsChips)
 TEST_F(Sizing, LimitPushKeepsTheFixedSize)
 {
     for (int raise = 0; raise < 2; ++raise) {
-        table::setUp(3, 20, 1, 1000, 9);
+        table::setUp(3, 20, kLimit, 1000, 9);
         game.raiseCap = 999;
         table::onStreet(0);
-        for (int s : {0, 1, 9}) table::putsIn(s, 800, 5);
+        for (int s : {0, 1, 9}) table::putsIn(s, 800, kActionCall);
         game.plannedBetEarly[0] = 820;
         if (raise) game.computerRaise(0, 0, 0, 0, 800);
         else game.computerBet(0, 0, 0, 0, 800);
@@ -361,11 +361,11 @@ TEST_F(Sizing, LimitPushOverAShortStackBetsTheFixedSize)
     };
     for (int raise = 0; raise < 2; ++raise) {
         for (const Case& c : cases) {
-            table::setUp(3, 200, 1, 5000, 3);
+            table::setUp(3, 200, kLimit, 5000, 3);
             game.stack[0] = c.bettorStack;
             game.stack[9] = 4100;
             table::onStreet(2, "2c 7d Ks 9h");
-            for (int s : {0, 1, 9}) table::putsIn(s, 3800, 5);
+            for (int s : {0, 1, 9}) table::putsIn(s, 3800, kActionCall);
             game.pot = table::totalBets();
             if (raise) game.computerRaise(0, 0, 0, 0, 3800);
             else game.computerBet(0, 0, 0, 0, 3800);
@@ -390,17 +390,17 @@ TEST_F(Sizing, ShortRemainderStaysWithinTheStructuresSize)
         int bet;  // the bettor's bet afterwards, short of its stack
     };
     const Case cases[] = {
-        {"Limit bet on the turn", 1, 2, 4000, 3300, -1, 3700},
-        {"Limit raise on the turn", 1, 2, 4000, 3300, 0, 3700},
-        {"Limit short-stack raise before the flop", 1, 0, 1150, 800, 1, 1000},
-        {"Pot Limit bet of the pot", 2, 1, 4300, 1000, -1, 4000},
+        {"Limit bet on the turn", kLimit, 2, 4000, 3300, -1, 3700},
+        {"Limit raise on the turn", kLimit, 2, 4000, 3300, 0, 3700},
+        {"Limit short-stack raise before the flop", kLimit, 0, 1150, 800, 1, 1000},
+        {"Pot Limit bet of the pot", kPotLimit, 1, 4300, 1000, -1, 4000},
     };
     for (const Case& c : cases) {
         table::setUp(3, 200, c.structure, 5000, 5);
         game.stack[0] = c.bettorStack;
         if (c.street == 0) table::onStreet(0);
         else table::onStreet(c.street, c.street == 1 ? "2c 7d Ks" : "2c 7d Ks 9h");
-        for (int s : {0, 1, 9}) table::putsIn(s, c.bets, 5);
+        for (int s : {0, 1, 9}) table::putsIn(s, c.bets, kActionCall);
         game.pot = table::totalBets();
         game.streetStartLevel = c.bets;
         game.plannedBetEarly[0] = game.plannedBetLate[0] = c.bets + 10000;
@@ -418,12 +418,12 @@ TEST_F(Sizing, ShortRemainderStaysWithinTheStructuresSize)
 TEST_F(Sizing, TournamentBlindsDoNotOverflowTheSizing)
 {
     for (unsigned seed = 1; seed <= 10; ++seed) {
-        table::setUp(3, 10000, 3, 1000, seed);
+        table::setUp(3, 10000, kNoLimit, 1000, seed);
         game.averageStack = 300000;
         for (int s : {0, 1, 9}) game.stack[s] = 300000;
         tacticPosition = 0;
         table::onStreet(1, "2c 7d Ks");
-        for (int s : {0, 1, 9}) table::putsIn(s, 10000, -1);
+        for (int s : {0, 1, 9}) table::putsIn(s, 10000, kActionNone);
         game.plannedBetEarly[0] = 30000;
         game.computerBet(0, 0, 0, 0, 0);
         // 8 x BB x avg / init = 24,000,000 exceeds the plan: no random sizing,
@@ -447,7 +447,7 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
     for (unsigned seed = 1; seed <= 600; ++seed) {
         seedRandomWith(seed * 104729u);
         const int st = random(4);
-        const int structure = 1 + random(3);
+        const int structure = kLimit + random(3);
         const int players = 3 + random(4);
         const int bb = 10 * (1 + random(20));
         table::setUp(players, bb, structure, 1000 + 100 * random(40), seed);
@@ -496,10 +496,10 @@ TEST(SizingProperties, PostconditionsOverSeededStates)
         }
         if (!allIn && a != 5 && a != 1) {
             EXPECT_GT(game.bet[0], lvl) << "a raise that is not all-in raises by something";
-            if (structure == 1) {
+            if (structure == kLimit) {
                 EXPECT_EQ(game.bet[0] - lvl, st < 2 ? bb : 2 * bb);
             }
-            if (structure == 2) {
+            if (structure == kPotLimit) {
                 // An opening bet is at least one big blind.
                 EXPECT_LE(game.bet[0] - lvl, raise ? max : std::max(max, bb));
             }
@@ -529,18 +529,18 @@ TEST_F(Sizing, RaiseBelowABigBlindBecomesABigBlindOrACall)
         int expectedAction;
     };
     const Case cases[] = {
-        {"raise with a big blind to spare", 2, true, 8000, 4100, 20},
-        {"raise without a big blind to spare", 2, true, 4050, 3900, 5},
-        {"opening bet without a big blind to spare", 2, false, 4050, 3900, 1},
-        {"No Limit push up to the shortest stack", 3, true, 5000, 4100, 20},
+        {"raise with a big blind to spare", kPotLimit, true, 8000, 4100, kActionRaise},
+        {"raise without a big blind to spare", kPotLimit, true, 4050, 3900, kActionCall},
+        {"opening bet without a big blind to spare", kPotLimit, false, 4050, 3900, kActionCheck},
+        {"No Limit push up to the shortest stack", kNoLimit, true, 5000, 4100, kActionRaise},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table::setUp(3, 200, c.structure, 8000, 4);
         table::onStreet(3, "2c 7d Ks 4h 9s");
-        table::putsIn(9, 3900, c.raise ? 10 : 1);
-        table::putsIn(1, 3900, c.raise ? 5 : 1);
-        table::putsIn(0, c.raise ? 3800 : 3900, c.raise ? 5 : 1);
+        table::putsIn(9, 3900, c.raise ? kActionBet : kActionCheck);
+        table::putsIn(1, 3900, c.raise ? kActionCall : kActionCheck);
+        table::putsIn(0, c.raise ? 3800 : 3900, c.raise ? kActionCall : kActionCheck);
         game.stack[1] = 4000;  // 100 behind bounds the largest raise
         game.stack[0] = c.stack;
         game.betMadeInStreet = c.raise ? 1 : 0;
@@ -554,7 +554,7 @@ TEST_F(Sizing, RaiseBelowABigBlindBecomesABigBlindOrACall)
         EXPECT_EQ(game.bet[0], c.expectedBet);
         EXPECT_EQ(game.action[0], c.expectedAction);
         EXPECT_EQ(game.allInRecord[0].street, 0);
-        const bool reopened = c.expectedAction == 20;
+        const bool reopened = c.expectedAction == kActionRaise;
         EXPECT_EQ(game.toAct[9], reopened ? 1 : 0);
         EXPECT_EQ(game.toAct[1], reopened ? 1 : 0);
     }
@@ -583,13 +583,13 @@ TEST(ComputerAllIn, OnlyAnAllInAboveTheLevelReopensTheBetting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table::setUp(4, 40, 3, 4000);
+        table::setUp(4, 40, kNoLimit, 4000);
         table::onStreet(1, "2c 7d Ks");
         for (int s : {0, 1, 2, 9}) table::rates(s, 100);
-        table::putsIn(1, 200, 10);  // bet 200, then seat 2 and the human called
-        table::putsIn(2, 200, 5);
-        table::putsIn(9, 200, 5);
-        table::putsIn(0, 100, 5);
+        table::putsIn(1, 200, kActionBet);  // bet 200, then seat 2 and the human called
+        table::putsIn(2, 200, kActionCall);
+        table::putsIn(9, 200, kActionCall);
+        table::putsIn(0, 100, kActionCall);
         game.raisesInStreet[1] = 1;
         game.betMadeInStreet = 1;
         game.lastActorSeat = 1;
@@ -612,7 +612,7 @@ TEST(ComputerAllIn, OnlyAnAllInAboveTheLevelReopensTheBetting)
         EXPECT_EQ(game.raisesInStreet[0], c.lifts ? 1 : 0) << "only a lift is a raise";
         EXPECT_EQ(game.lastActorSeat, c.lifts ? 0 : 1);
         if (!c.lifts) {
-            EXPECT_EQ(game.action[0], 0) << "an all-in call";
+            EXPECT_EQ(game.action[0], kActionFold) << "an all-in call";
             for (int s : {1, 2, 9}) EXPECT_EQ(game.raisesFaced[s], 0) << "seat " << s;
         }
     }

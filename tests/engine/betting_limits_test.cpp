@@ -53,27 +53,27 @@ TEST_F(BettingLimits, MaxRaiseByStructure)
     // bb 20; seat 0 is the other player still in.
     const Case cases[] = {
         // No Limit, the human with 1000 behind: (1000 - 100) x 2 / 3 = 600 for everybody.
-        {"NL human 1000 left", 3, 4, 1100, 100, 5000, 100, 200, 0, 0, 1, 600},
+        {"NL human 1000 left", kNoLimit, 4, 1100, 100, 5000, 100, 200, 0, 0, 1, 600},
         // 300 behind: 3 x a / 7 with a = the smallest stack behind (300) = 128.
-        {"NL human 300 left", 3, 4, 400, 100, 5000, 100, 200, 0, 0, 1, 128},
+        {"NL human 300 left", kNoLimit, 4, 400, 100, 5000, 100, 200, 0, 0, 1, 128},
         // Human all-in with a share: 2 x a / 3 of the smallest remaining chips.
-        {"NL human all-in share", 3, 4, 1000, 100, 700, 100, 200, 0, 50, 1, 400},
+        {"NL human all-in share", kNoLimit, 4, 1000, 100, 700, 100, 200, 0, 50, 1, 400},
         // A computer asking is bounded by the smallest stack after the call.
-        {"NL bounded by calling stack", 3, 4, 2100, 100, 250, 100, 200, 0, 0, 1, 150},
+        {"NL bounded by calling stack", kNoLimit, 4, 2100, 100, 250, 100, 200, 0, 0, 1, 150},
         // Pot Limit: bets of 150 and 250 make a pot of 400 (whatever Game::pot
         // still shows); the seat that owes nothing may raise by the pot.
-        {"PL pot 400", 2, 4, 3000, 150, 3000, 250, 300, 150, 0, 1, 400},
+        {"PL pot 400", kPotLimit, 4, 3000, 150, 3000, 250, 300, 150, 0, 1, 400},
         // Limit: the fixed size from the raise cap word.
-        {"Limit", 1, 4, 3000, 100, 3000, 100, 200, 0, 0, 1, 4},
+        {"Limit", kLimit, 4, 3000, 100, 3000, 100, 200, 0, 0, 1, 4},
         // Raise panel open in No Limit: the human's chips after matching.
-        {"NL raise panel", 3, 11, 900, 100, 5000, 300, 400, 0, 0, 1, 600},
+        {"NL raise panel", kNoLimit, 11, 900, 100, 5000, 300, 400, 0, 0, 1, 600},
         // Raise panel, richest-opponent mode: the richest computer stack behind.
-        {"NL richest opponent", 3, 11, 3000, 100, 500, 300, 400, 0, 0, 7, 200},
+        {"NL richest opponent", kNoLimit, 11, 3000, 100, 500, 300, 400, 0, 0, 7, 200},
     };
     for (const Case& c : cases) {
         table::reset();
         game.structure = c.structure;
-        game.raiseCap = c.structure == 1 ? 4 : 999;
+        game.raiseCap = c.structure == kLimit ? 4 : 999;
         game.handState = c.handState;
         table::seat(9, c.human, c.humanBet);
         table::seat(0, c.other, c.otherBet);
@@ -82,7 +82,7 @@ TEST_F(BettingLimits, MaxRaiseByStructure)
         game.allInRecord[9].share = c.humanShare;
         spriteFrame = c.frame;
         // In the Limit case the result is the smaller of a and c, and c is at least the big blind.
-        const int expected = c.structure == 1 ? 20 : c.expected;
+        const int expected = c.structure == kLimit ? 20 : c.expected;
         EXPECT_EQ(game.maxRaise(), expected) << c.name;
         spriteFrame = 1;
     }
@@ -118,7 +118,7 @@ TEST_F(BettingLimits, PotLimitRaiseIsThePotAfterTheCall)
     };
     for (const Case& c : cases) {
         table::reset();
-        game.structure = 2;
+        game.structure = kPotLimit;
         game.raiseCap = 999;
         game.bigBlind = 40;
         game.handState = c.handState;
@@ -153,7 +153,7 @@ TEST_F(BettingLimits, AllInShareIsRoundedDownToTens)
         EXPECT_EQ(game.allInRecord[1].street, 2);
         EXPECT_EQ(game.allInRecord[1].share, c.expected);
         EXPECT_EQ(game.outOfBetting[1], 1);
-        EXPECT_EQ(game.action[1], 0);
+        EXPECT_EQ(game.action[1], kActionFold);
         EXPECT_EQ(game.allInHappened, 1);
     }
 }
@@ -218,14 +218,14 @@ TEST_F(BettingLimits, EndBettingCallsForEverySeatStillToAct)
     table::seat(4, 1000, 100);
     game.toAct[2] = 1;
     game.toAct[3] = 1;
-    game.action[4] = 1;
+    game.action[4] = kActionCheck;
     game.pot = 200;
     game.endBetting();
     EXPECT_EQ(game.handState, 5);
     EXPECT_EQ(street, 3);
-    EXPECT_EQ(game.action[2], 5);
-    EXPECT_EQ(game.action[3], 0);
-    EXPECT_EQ(game.action[4], 1);
+    EXPECT_EQ(game.action[2], kActionCall);
+    EXPECT_EQ(game.action[3], kActionFold);
+    EXPECT_EQ(game.action[4], kActionCheck);
     EXPECT_EQ(game.toAct[2] + game.toAct[3], 0);
     EXPECT_EQ(game.pot, 200);
 

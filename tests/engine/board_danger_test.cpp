@@ -35,7 +35,7 @@ class Danger : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        table::setUp(3, 20, 3);
+        table::setUp(3, 20, kNoLimit);
         table::rates(0, 300);
         table::rates(1, 100);
         table::rates(9, 100);
@@ -171,7 +171,7 @@ class Discount : public ::testing::TestWithParam<DiscountCase> {};
 TEST_P(Discount, LowersPairsByTheBoard)
 {
     const DiscountCase& c = GetParam();
-    table::setUp(3, 20, 3);
+    table::setUp(3, 20, kNoLimit);
     table::onStreet(c.street, c.board);
     game.boardValue[c.street - 1] = c.boardValue;
     table::holds(0, c.holding);
@@ -192,14 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiscountPreflop, LeavesPairsAlone)
 {
-    table::setUp(3, 20, 3);
+    table::setUp(3, 20, kNoLimit);
     table::rates(0, 212);
     EXPECT_EQ(game.boardDiscount(0), 212);
 }
 
 TEST(DiscountOmaha, TurnAndRiverRules)
 {
-    table::setUp(3, 20, 3);
+    table::setUp(3, 20, kNoLimit);
     gameKind = 2;
     struct Case {
         int bv;

@@ -18,11 +18,11 @@ protected:
 
     void build(unsigned seed)
     {
-        table::setUp(3, 20, 3, 1000, seed);
+        table::setUp(3, 20, kNoLimit, 1000, seed);
         game.raiseCap = 3;
-        table::putsIn(9, 200, 20);
+        table::putsIn(9, 200, kActionRaise);
         game.plannedBetEarly[9] = 200;
-        table::putsIn(0, 10, 10);
+        table::putsIn(0, 10, kActionBet);
         table::folds(1);
         table::holds(0, "Ac Ad");
         table::rates(0, 312);
@@ -46,14 +46,14 @@ protected:
 TEST_F(CallOrFold, StrongHandCallsByValue)
 {
     game.computerCallOrFoldByValue(0, 398, 199, 0);
-    EXPECT_EQ(game.action[0], 5);
+    EXPECT_EQ(game.action[0], kActionCall);
     EXPECT_EQ(game.bet[0], 200);
-    EXPECT_EQ(game.lastComputerAction, 5);
+    EXPECT_EQ(game.lastComputerAction, kActionCall);
     EXPECT_EQ(game.enteredPot, 0) << "the small blind had already put chips in";
     expectActed(10);
 
     build(1);
-    game.action[0] = -1;
+    game.action[0] = kActionNone;
     game.openerState[0] = 1;
     game.computerCallOrFoldByValue(0, 398, 199, 0);
     EXPECT_EQ(game.enteredPot, 1);
@@ -67,8 +67,8 @@ TEST_F(CallOrFold, ShortStackRaisesAllInWhileTheCapAllows)
         game.stack[0] = 230;  // a call would leave 30, below two big blinds
         (game.*test)(0, 398, 199, 0);
         EXPECT_EQ(game.bet[0], 230);
-        EXPECT_EQ(game.action[0], 20);
-        EXPECT_EQ(game.lastComputerAction, 20);
+        EXPECT_EQ(game.action[0], kActionRaise);
+        EXPECT_EQ(game.lastComputerAction, kActionRaise);
         EXPECT_NE(game.allInRecord[0].street, 0);
         EXPECT_EQ(game.toAct[9], 1) << "the raise reopens the human";
         expectActed(10);
@@ -81,7 +81,7 @@ TEST_F(CallOrFold, CapReachedShortStackOnlyCalls)
     game.raisesInStreet[0] = 3;
     game.computerCallOrFoldByValue(0, 398, 199, 0);
     EXPECT_EQ(game.bet[0], 200);
-    EXPECT_EQ(game.action[0], 5);
+    EXPECT_EQ(game.action[0], kActionCall);
     expectActed(10);
 }
 
@@ -90,7 +90,7 @@ TEST_F(CallOrFold, CallAtOrAboveTheStackIsAllIn)
     game.stack[0] = 180;
     game.computerCallOrFoldByValue(0, 398, 199, 0);
     EXPECT_EQ(game.bet[0], 180);
-    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.lastComputerAction, kActionFold);
     EXPECT_EQ(game.allInRecord[0].street, 1);
     EXPECT_EQ(game.allInCount, 1);
     EXPECT_EQ(game.outOfBetting[0], 1);
@@ -102,7 +102,7 @@ TEST_F(CallOrFold, NotToActDoesNothing)
     game.computerCallOrFoldByValue(0, 398, 199, 0);
     game.computerCallOrFoldByChance(0, 398, 199, 0);
     EXPECT_EQ(game.bet[0], 10);
-    EXPECT_EQ(game.action[0], 10);
+    EXPECT_EQ(game.action[0], kActionBet);
 }
 
 TEST_F(CallOrFold, ByValueWithLoosenessZeroCallsOnlyPastTheContinueTest)
@@ -135,9 +135,9 @@ TEST_F(CallOrFold, ByChanceWithNothingCallsOnlyOnAZeroDraw)
         seedRandomWith(seed);
         game.computerCallOrFoldByChance(0, 398, 199, 0);
         EXPECT_EQ(game.action[0], c == 0 ? 5 : 0) << "seed " << seed << " c " << c;
-        if (game.action[0] == 0) {
+        if (game.action[0] == kActionFold) {
             EXPECT_EQ(game.outOfBetting[0], 1);
-            EXPECT_EQ(game.lastComputerAction, 0);
+            EXPECT_EQ(game.lastComputerAction, kActionFold);
         }
         expectActed(10);
     }
@@ -151,7 +151,7 @@ TEST_F(CallOrFold, PostconditionsOverSeededStates)
     for (unsigned seed = 1; seed <= 300; ++seed) {
         seedRandomWith(seed * 7919u);
         const int st = random(4);
-        const int structure = 1 + random(3);
+        const int structure = kLimit + random(3);
         const int players = 3 + random(4);
         table::setUp(players, 20, structure, 1000, seed);
         game.raiseCap = random(2) == 0 ? 3 : 4;
@@ -165,7 +165,7 @@ TEST_F(CallOrFold, PostconditionsOverSeededStates)
         game.pairQuality[0] = random(3);
         game.seatProfiles[0].looseness = random(11);
         const int level = 40 + 10 * random(60);
-        table::putsIn(9, level, 20);
+        table::putsIn(9, level, kActionRaise);
         const int own = 10 * random(level / 10);
         table::putsIn(0, own, random(2) == 0 ? -1 : 5);
         game.stack[0] = random(3) == 0 ? level - 10 : level + 10 * random(80);
@@ -176,7 +176,7 @@ TEST_F(CallOrFold, PostconditionsOverSeededStates)
         else game.computerCallOrFoldByValue(0, 398, 199, 0);
         SCOPED_TRACE("seed " + std::to_string(seed) + (byChance ? " by chance" : " by value"));
         expectActed(own);
-        EXPECT_TRUE(game.lastComputerAction == 0 || game.lastComputerAction == 5 || game.lastComputerAction == 20)
+        EXPECT_TRUE(game.lastComputerAction == kActionFold || game.lastComputerAction == kActionCall || game.lastComputerAction == kActionRaise)
             << game.lastComputerAction;
     }
 }

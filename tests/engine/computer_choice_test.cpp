@@ -15,7 +15,7 @@ void facingBetOnFlop()
     table::computerTable(4);
     street = 1;
     game.bet[1] = 100;
-    game.action[1] = 10;
+    game.action[1] = kActionBet;
     game.bet[0] = 20;
 }
 
@@ -44,9 +44,9 @@ TEST(ComputerChoice, CheckOrCallHere)
         int ownBet, level, betMade, stack;
         int action, bet, lastAction;
     } cases[] = {
-        {"check", 50, 50, 0, 1000, 1, 50, 1},
-        {"call after a bet", 20, 100, 1, 1000, 5, 100, 1},
-        {"all-in when the level covers the stack", 20, 1000, 1, 600, 0, 600, 0},
+        {"check", 50, 50, 0, 1000, kActionCheck, 50, kActionCheck},
+        {"call after a bet", 20, 100, 1, 1000, kActionCall, 100, kActionCheck},
+        {"all-in when the level covers the stack", 20, 1000, 1, 600, kActionFold, 600, kActionFold},
     };
     for (const Case& c : cases) {
         table::computerTable(3);
@@ -78,9 +78,9 @@ TEST(ComputerChoice, SeatThatOwesChipsCallsInsteadOfChecking)
     game.betMadeInStreet = 0;
     SeatTurn turn = table::turnFor(0);
     opponents::checkOrCallHere(game, turn);
-    EXPECT_EQ(game.action[0], 5);
+    EXPECT_EQ(game.action[0], kActionCall);
     EXPECT_EQ(game.bet[0], 35);
-    EXPECT_EQ(game.lastComputerAction, 5);
+    EXPECT_EQ(game.lastComputerAction, kActionCall);
 }
 
 TEST(ComputerChoice, RaiseCapAsItBindsTheComputers)
@@ -119,7 +119,7 @@ TEST(ComputerChoice, OpenPathCallsWhenTheRaiseCapIsReached)
         SeatTurn turn = seatZeroAlone();
         seedRandomWith(9);
         opponents::choosePlayAction(game, frame, turn);
-        EXPECT_EQ(game.action[0], 5) << "cap " << c.cap;
+        EXPECT_EQ(game.action[0], kActionCall) << "cap " << c.cap;
         EXPECT_EQ(game.bet[0], 100) << "cap " << c.cap;
         EXPECT_EQ(game.raisesInStreet[0], c.own) << "cap " << c.cap;
     }
@@ -155,9 +155,9 @@ TEST(ComputerChoice, BluffPathNeverBetsPastTheRaiseCap)
         seedRandomWith(seed);
         opponents::chooseWeakAction(game, frame, turn);
         EXPECT_EQ(game.raisesInStreet[0], 2) << "seed " << seed;
-        EXPECT_NE(game.action[0], 10) << "seed " << seed;
-        EXPECT_NE(game.action[0], 20) << "seed " << seed;
-        if (game.action[0] == 5 && game.bet[0] == 100) ++calledHere;
+        EXPECT_NE(game.action[0], kActionBet) << "seed " << seed;
+        EXPECT_NE(game.action[0], kActionRaise) << "seed " << seed;
+        if (game.action[0] == kActionCall && game.bet[0] == 100) ++calledHere;
     }
     EXPECT_GT(calledHere, 0);
 }
@@ -181,7 +181,7 @@ TEST(ComputerChoice, RaisePathHonoursTheRaiseCap)
             table::computerTable(4);
             game.raiseCap = c.cap;
             game.bet[1] = 100;
-            game.action[1] = 20;
+            game.action[1] = kActionRaise;
             game.bet[0] = 20;
             game.betMadeInStreet = 1;
             game.raisesInStreet[0] = c.own;

@@ -17,10 +17,10 @@ TEST(ComputerLoop, LastComputerStandingIsNotAsked)
     game.toAct[9] = 1;
     game.bet[8] = 20;
     game.computerBettingLoop(100);
-    EXPECT_EQ(game.action[8], 5);
+    EXPECT_EQ(game.action[8], kActionCall);
     EXPECT_EQ(game.toAct[9], 0);
     EXPECT_EQ(game.bet[8], 20);
-    EXPECT_EQ(game.lastComputerAction, -1);
+    EXPECT_EQ(game.lastComputerAction, kActionNone);
 }
 
 // Mode 0 leaves the flow waiting for the human; a mode 1 call before he has
@@ -32,7 +32,7 @@ TEST(ComputerLoop, ModeOneRightAfterModeZeroDoesNothing)
     game.computerBettingLoop(1);
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(game.toAct[s], 1) << "seat " << s;
-        EXPECT_EQ(game.action[s], -1) << "seat " << s;
+        EXPECT_EQ(game.action[s], kActionNone) << "seat " << s;
     }
     game.flowMode = 0;
     game.computerBettingLoop(1);
@@ -102,7 +102,7 @@ TEST(ComputerLoop, SeatWithNothingToDecideIsPassedOver)
     game.toAct[0] = 1;
     game.computerBettingLoop(100);
     EXPECT_EQ(game.toAct[0], 0);
-    EXPECT_EQ(game.action[0], -1);
+    EXPECT_EQ(game.action[0], kActionNone);
     EXPECT_EQ(game.bet[0], 200);
 }
 
@@ -119,17 +119,17 @@ TEST(ComputerLoop, SeatWithNothingBehindIsMarkedAllInAfterEarlierAllIn)
     game.bet[0] = 300;  // put in its last chip this turn
     game.bet[1] = 300;
     game.bet[9] = 300;
-    game.lastComputerAction = 5;
+    game.lastComputerAction = kActionCall;
     opponents::afterAction(game, 0);
     EXPECT_EQ(game.outOfBetting[0], 1);
     EXPECT_EQ(game.allInRecord[0].street, 2);
     EXPECT_EQ(game.toAct[0], 0);
     EXPECT_EQ(game.allInCount, 2);
-    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.lastComputerAction, kActionFold);
 
     // A seat with chips behind is left alone.
     game.stack[1] = 400;
-    game.lastComputerAction = 5;
+    game.lastComputerAction = kActionCall;
     opponents::afterAction(game, 1);
     EXPECT_EQ(game.outOfBetting[1], 0);
     EXPECT_EQ(game.allInRecord[1].street, 0);
@@ -142,7 +142,7 @@ TEST(ComputerLoop, RaiseRoom)
 {
     struct Case {
         int structure, humanStack, mr;
-    } cases[] = {{3, 1795, 560}, {3, 325, 150}, {1, 1795, 40}};
+    } cases[] = {{kNoLimit, 1795, 560}, {kNoLimit, 325, 150}, {kLimit, 1795, 40}};
     for (const Case& c : cases) {
         table::computerTable(3, 5000);
         game.structure = c.structure;

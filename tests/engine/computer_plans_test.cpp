@@ -42,7 +42,7 @@ TEST(ComputerPlans, LimitFixesTheLatePlanAtTwoBigBlinds)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         PlanTable t(2, 1105);
-        game.structure = 1;
+        game.structure = kLimit;
         t.turn.unit = game.bigBlind / 18;
         game.plannedBetLate[0] = 20;
         t.turn.entryPlan = 20;

@@ -119,7 +119,7 @@ TEST(ComputerStrength, FacingAndOthersPlans)
     EXPECT_EQ(turn.othersPlans, 0);
     EXPECT_EQ(turn.othersToAct, 3);
 
-    game.action[1] = 10;
+    game.action[1] = kActionBet;
     opponents::readFacing(game, turn);
     EXPECT_EQ(turn.facing, 1);
     EXPECT_EQ(turn.othersPlans, 150);
@@ -190,10 +190,10 @@ TEST(ComputerStrength, BetUnit)
         int structure, mr, stack, average;
         double unit;
     } cases[] = {
-        {3, 380, 1000, 1000, 20.0},
-        {2, 200, 1000, 1000, 10.0},
-        {1, 40, 1000, 1000, 1.0},
-        {3, 380, 500, 1000, 40.0},
+        {kNoLimit, 380, 1000, 1000, 20.0},
+        {kPotLimit, 200, 1000, 1000, 10.0},
+        {kLimit, 40, 1000, 1000, 1.0},
+        {kNoLimit, 380, 500, 1000, 40.0},
     };
     for (const Case& c : cases) {
         table::computerTable(3, c.stack);

@@ -22,7 +22,7 @@ struct ContinueCase {
 
 class ContinueTest : public ::testing::Test {
 protected:
-    void SetUp() override { table::setUp(4, 20, 3); }
+    void SetUp() override { table::setUp(4, 20, kNoLimit); }
 };
 
 TEST_F(ContinueTest, ThresholdsByHandDrawsAndEntries)
@@ -101,7 +101,7 @@ TEST(RaiseTest, CasesByStreetAndType)
     };
     for (const RaiseCase& c : cases) {
         for (unsigned seed = 1; seed <= 10; ++seed) {
-            table::setUp(4, 20, 3, 1000, seed);
+            table::setUp(4, 20, kNoLimit, 1000, seed);
             table::onStreet(c.street);
             if (c.street > 0) game.boardValue[c.street - 1] = c.boardValue;
             table::rates(0, c.pairs, c.straight, c.flush);
@@ -119,7 +119,7 @@ TEST(RaiseTest, CasesByStreetAndType)
 
 TEST(RaiseTest, TypeZeroAnswersTheBoardPair)
 {
-    table::setUp(4, 20, 3);
+    table::setUp(4, 20, kNoLimit);
     table::onStreet(1, "2c 2d Ks");
     table::rates(0, 100);
     for (int bv : {0, 150, 199, 200, 611}) {
@@ -133,12 +133,12 @@ protected:
     void SetUp() override
     {
         // Four players, small blind seat 0, big blind seat 1, pre-flop unraised.
-        table::setUp(4, 20, 3);
+        table::setUp(4, 20, kNoLimit);
         game.firstSeat = 0;
-        table::putsIn(0, 10, 10);
-        table::putsIn(1, 20, 20);
-        table::putsIn(2, 20, 5);
-        table::putsIn(9, 20, 5);
+        table::putsIn(0, 10, kActionBet);
+        table::putsIn(1, 20, kActionRaise);
+        table::putsIn(2, 20, kActionCall);
+        table::putsIn(9, 20, kActionCall);
         for (int s : {0, 1, 2, 9}) table::rates(s, 100);
     }
 };
@@ -147,9 +147,9 @@ TEST_F(BlindOption, WeakSmallBlindFoldsWithTheCheckSound)
 {
     table::rates(0, 50);
     EXPECT_EQ(game.computerBlindOption(0, 199, 398), 1);
-    EXPECT_EQ(game.action[0], 0);
+    EXPECT_EQ(game.action[0], kActionFold);
     EXPECT_EQ(game.outOfBetting[0], 1);
-    EXPECT_EQ(game.lastComputerAction, 1);
+    EXPECT_EQ(game.lastComputerAction, kActionCheck);
     EXPECT_EQ(game.toAct[0], 0);
     EXPECT_EQ(game.bet[0], 10);
 }
@@ -158,11 +158,11 @@ TEST_F(BlindOption, SmallBlindCompletesAndBigBlindChecks)
 {
     EXPECT_EQ(game.computerBlindOption(0, 199, 398), 1);
     EXPECT_EQ(game.bet[0], 20);
-    EXPECT_EQ(game.action[0], 1);
+    EXPECT_EQ(game.action[0], kActionCheck);
     EXPECT_EQ(game.computerBlindOption(1, 14, 398), 1);
     EXPECT_EQ(game.bet[1], 20);
-    EXPECT_EQ(game.action[1], 1);
-    EXPECT_EQ(game.lastComputerAction, 1);
+    EXPECT_EQ(game.action[1], kActionCheck);
+    EXPECT_EQ(game.lastComputerAction, kActionCheck);
 }
 
 // Fault: with a bet marked as made in the street (the human's raise panel
@@ -186,9 +186,9 @@ TEST_F(BlindOption, SmallBlindCallCompletesToTheLevel)
 TEST_F(BlindOption, OnlyTheBlindsOfAnUnraisedPot)
 {
     EXPECT_EQ(game.computerBlindOption(2, 14, 134), 0) << "not one of the two blinds";
-    table::putsIn(9, 60, 20);
+    table::putsIn(9, 60, kActionRaise);
     EXPECT_EQ(game.computerBlindOption(1, 14, 398), 0) << "raised pot";
-    EXPECT_EQ(game.action[1], 20);
+    EXPECT_EQ(game.action[1], kActionRaise);
 }
 
 TEST_F(BlindOption, HeadsUpSeatOneNeverTakesIt)
@@ -198,7 +198,7 @@ TEST_F(BlindOption, HeadsUpSeatOneNeverTakesIt)
     SetUp();
     game.playersInHand = 2;
     EXPECT_EQ(game.computerBlindOption(1, 14, 398), 0);
-    EXPECT_EQ(game.action[1], 20);
+    EXPECT_EQ(game.action[1], kActionRaise);
 }
 
 TEST_F(BlindOption, StrongBlindRaisesThroughTheBet)
@@ -206,7 +206,7 @@ TEST_F(BlindOption, StrongBlindRaisesThroughTheBet)
     table::rates(1, 312);
     game.plannedBetEarly[1] = 20;
     EXPECT_EQ(game.computerBlindOption(1, 14, 398), 1);
-    EXPECT_EQ(game.action[1], 10);
+    EXPECT_EQ(game.action[1], kActionBet);
     EXPECT_GT(game.bet[1], 20);
     EXPECT_LE(game.bet[1], game.stack[1]);
     EXPECT_EQ(game.toAct[0], 1);
@@ -217,10 +217,10 @@ class CheckOrCall : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        table::setUp(3, 20, 3);
+        table::setUp(3, 20, kNoLimit);
         table::onStreet(1, "2c 7d Ks");
         for (int s : {0, 1, 9}) {
-            table::putsIn(s, 20, -1);
+            table::putsIn(s, 20, kActionNone);
             table::rates(s, 100);
         }
     }
@@ -230,31 +230,31 @@ TEST_F(CheckOrCall, QuietCheckAfterABetSoundsLikeACall)
 {
     game.betMadeInStreet = 1;
     game.computerCheckOrCall(0, 398, 199, 0);
-    EXPECT_EQ(game.action[0], 1);
-    EXPECT_EQ(game.lastComputerAction, 5);
+    EXPECT_EQ(game.action[0], kActionCheck);
+    EXPECT_EQ(game.lastComputerAction, kActionCall);
     EXPECT_EQ(game.toAct[0], 0);
     EXPECT_EQ(game.bet[0], 20);
     game.betMadeInStreet = 0;
     game.toAct[1] = 1;
     game.computerCheckOrCall(1, 398, 14, 0);
-    EXPECT_EQ(game.lastComputerAction, 1);
+    EXPECT_EQ(game.lastComputerAction, kActionCheck);
 }
 
 TEST_F(CheckOrCall, FacingABetHandsTheSeatOn)
 {
-    table::putsIn(9, 120, 10);
+    table::putsIn(9, 120, kActionBet);
     for (unsigned seed = 1; seed <= 20; ++seed) {
         seedRandomWith(seed);
         game.toAct[0] = 1;
         game.outOfBetting[0] = 0;
-        table::putsIn(0, 20, -1);
+        table::putsIn(0, 20, kActionNone);
         game.computerCheckOrCall(0, 398, 199, 0);
-        EXPECT_NE(game.action[0], 1) << "never a check against a bet";
+        EXPECT_NE(game.action[0], kActionCheck) << "never a check against a bet";
         EXPECT_EQ(game.toAct[0], 0);
-        if (game.action[0] == 5) {
+        if (game.action[0] == kActionCall) {
             EXPECT_EQ(game.bet[0], 120);
         }
-        if (game.action[0] == 0) {
+        if (game.action[0] == kActionFold) {
             EXPECT_EQ(game.outOfBetting[0], 1);
         }
     }
@@ -264,7 +264,7 @@ TEST_F(CheckOrCall, NotToActDoesNothing)
 {
     game.toAct[0] = 0;
     game.computerCheckOrCall(0, 398, 199, 0);
-    EXPECT_EQ(game.action[0], -1);
+    EXPECT_EQ(game.action[0], kActionNone);
 }
 
 TEST_F(CheckOrCall, PushedPotFoldsAWeakHand)
@@ -273,9 +273,9 @@ TEST_F(CheckOrCall, PushedPotFoldsAWeakHand)
     game.seatProfiles[0].looseness = 0;
     game.enteredPot = 3;  // weak hand, threshold 20: always fails
     game.computerCheckOrCall(0, 398, 199, 0);
-    EXPECT_EQ(game.action[0], 0);
+    EXPECT_EQ(game.action[0], kActionFold);
     EXPECT_EQ(game.outOfBetting[0], 1);
-    EXPECT_EQ(game.lastComputerAction, 0);
+    EXPECT_EQ(game.lastComputerAction, kActionFold);
 }
 
 TEST_F(CheckOrCall, LatePlanUnderPressureCalls)
@@ -284,8 +284,8 @@ TEST_F(CheckOrCall, LatePlanUnderPressureCalls)
     game.plannedBetLate[9] = 200;
     game.plannedBetLate[0] = 100;
     game.computerCheckOrCall(0, 398, 199, 0);
-    EXPECT_EQ(game.action[0], 5);
-    EXPECT_EQ(game.lastComputerAction, 5);
+    EXPECT_EQ(game.action[0], kActionCall);
+    EXPECT_EQ(game.lastComputerAction, kActionCall);
     EXPECT_EQ(game.enteredPot, 1);
     EXPECT_EQ(game.bet[0], 20);
 }

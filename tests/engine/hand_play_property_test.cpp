@@ -29,8 +29,8 @@ int dealRandomHand(unsigned seed)
     table::reset();
     seedRandomWith(seed);
     table::dealCards();
-    game.structure = 1 + random(3);
-    game.raiseCap = game.structure == 1 ? 2 + random(3) : 999;
+    game.structure = kLimit + random(3);
+    game.raiseCap = game.structure == kLimit ? 2 + random(3) : 999;
     game.bigBlind = 20;
     const int players = 2 + random(9);
     int total = 0;
@@ -53,9 +53,9 @@ int dealRandomHand(unsigned seed)
     const int small = game.firstSeat;
     const int big = nextOccupied(small);
     game.bet[small] = game.lastBet[small] = game.playersInHand == 2 ? 20 : 10;
-    game.action[small] = 10;
+    game.action[small] = kActionBet;
     game.bet[big] = game.lastBet[big] = 20;
-    game.action[big] = 20;
+    game.action[big] = kActionRaise;
     game.raisesInStreet[big] = 1;
     game.raisesAtLastBet[small] = 1;
     game.lastActorSeat = big;
@@ -80,7 +80,7 @@ TEST(HandPlay, EveryHandIsSettledAndKeepsTheChips)
         int clicks = 0;
         while (!game.handOver && clicks < kMostClicks) {
             const bool fold = random(100) < 12;
-            if (game.structure == 1) game.humanActionClick(fold ? kLimitFoldX : kLimitCallX, fold ? kLimitFoldRow : kLimitCallRow);
+            if (game.structure == kLimit) game.humanActionClick(fold ? kLimitFoldX : kLimitCallX, fold ? kLimitFoldRow : kLimitCallRow);
             else game.humanActionClick(fold ? kFoldX : kCallX, fold ? kFoldRow : kCallRow);
             ++clicks;
         }
@@ -125,7 +125,7 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
         gameSpeed = 24;
         game.setDefaults();
         game.newGame();
-        game.structure = 1 + static_cast<int>(seed % 3);
+        game.structure = kLimit + static_cast<int>(seed % 3);
         for (int hand = 0; hand < 30 && game.stack[9] > 0; ++hand) {
             if (hand > 0) {
                 game.resetHand();
@@ -136,7 +136,7 @@ TEST(HandPlay, WholeGamesSettleEveryHandAndKeepTheChips)
             int clicks = 0;
             while (!game.handOver && clicks < kMostClicks) {
                 const int pick = random(100);
-                if (game.structure == 1) {
+                if (game.structure == kLimit) {
                     if (pick < 10) game.humanActionClick(kLimitFoldX, kLimitFoldRow);
                     else if (pick < 30) game.humanActionClick(kLimitRaiseX, kLimitRaiseRow);
                     else game.humanActionClick(kLimitCallX, kLimitCallRow);

@@ -51,8 +51,8 @@ TEST_F(NewHand, ComputerBelowTheBigBlindLeavesOneWithExactlyItStays)
     EXPECT_EQ(game.playersInHand, 3);
     EXPECT_EQ(game.outOfBetting[3], 1);
     EXPECT_EQ(game.toAct[3], 0);
-    EXPECT_EQ(game.action[3], 0);
-    EXPECT_EQ(game.action[5], -1);
+    EXPECT_EQ(game.action[3], kActionFold);
+    EXPECT_EQ(game.action[5], kActionNone);
     EXPECT_EQ(game.toAct[5], 1);
 }
 
@@ -165,8 +165,8 @@ TEST_F(NewHand, BlindStateAfterBothPostings)
         EXPECT_EQ(game.bet[bb], 40);
         EXPECT_EQ(game.plannedBetEarly[sb], 20);
         EXPECT_EQ(game.plannedBetEarly[bb], 40);
-        EXPECT_EQ(game.action[sb], 10);
-        EXPECT_EQ(game.action[bb], 20);
+        EXPECT_EQ(game.action[sb], kActionBet);
+        EXPECT_EQ(game.action[bb], kActionRaise);
         EXPECT_EQ(game.toAct[sb], 1);
         EXPECT_EQ(game.toAct[bb], 1);
         EXPECT_EQ(game.raisesInStreet[sb], 0);
@@ -193,7 +193,7 @@ TEST_F(NewHand, HeadsUpPostsOneFullBigBlind)
         EXPECT_EQ(game.playersInHand, 2);
         EXPECT_EQ(game.bet[c.blindSeat], 40);
         EXPECT_EQ(game.plannedBetEarly[c.blindSeat], 40);
-        EXPECT_EQ(game.action[c.blindSeat], 10);
+        EXPECT_EQ(game.action[c.blindSeat], kActionBet);
         EXPECT_EQ(game.toAct[c.blindSeat], c.toAct);
         EXPECT_EQ(game.raisesInStreet[c.blindSeat], 1);
         EXPECT_EQ(game.raisesAtLastBet[c.blindSeat], 0);

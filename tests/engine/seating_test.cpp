@@ -52,7 +52,7 @@ TEST_P(SeatTables, ByTableSizeAndScreenWidth)
     for (int s : c.defaulted) {
         EXPECT_EQ(game.stack[s], 4000);
         EXPECT_EQ(game.toAct[s], 1);
-        EXPECT_EQ(game.action[s], -1);
+        EXPECT_EQ(game.action[s], kActionNone);
         EXPECT_EQ(game.bet[s], s < 2 ? 20 : 0);
         EXPECT_EQ(game.opponentInUse[s], 1);
     }
@@ -122,7 +122,7 @@ TEST_F(NewGame, SetDefaultsGivesTheStartOfProgramValues)
 {
     playersAtTable = 6;
     game.setDefaults();
-    EXPECT_EQ(game.structure, 3);
+    EXPECT_EQ(game.structure, kNoLimit);
     EXPECT_EQ(game.countBetsMode, 1);
     EXPECT_EQ(game.initialStake, 4000);
     EXPECT_EQ(game.raiseCap, 4);

@@ -71,7 +71,7 @@ TEST_F(Settlement, LargerOfTwoAllInsIsCutBackAndMarked)
     EXPECT_EQ(game.lastBet[1], 300);
     EXPECT_EQ(game.allInRecord[4].street, 0);  // back in the hand for the showdown
     EXPECT_EQ(game.allInRecord[4].share, 0);
-    EXPECT_EQ(game.action[4], 5);
+    EXPECT_EQ(game.action[4], kActionCall);
     EXPECT_EQ(game.outOfBetting[4], 0);
     EXPECT_EQ(game.potParts[0][0], 600);
     EXPECT_EQ(table::stackSum(), 800);
@@ -264,7 +264,7 @@ TEST_F(Settlement, LevellingAfterACutBackNeverLiftsAnAllInBeyondItsStack)
     table::holds(8, "As Ah");  // the best hand
     table::board("2c 7d 9h Js 4c");
     table::combine();
-    game.structure = 2;
+    game.structure = kPotLimit;
     game.bigBlind = 40;
     table::folded(3, 4990, 3530);
     table::allIn(7, 3290, 3290, 3);

@@ -50,7 +50,7 @@ TEST_F(StreetFlow, NobodyLeftToActOpensTheFlop)
     EXPECT_EQ(game.computersInStreet, 2);
     // The computer seats have acted up to the human, whose street is fresh.
     EXPECT_EQ(game.toAct[9], 1);
-    EXPECT_EQ(game.action[9], -1);
+    EXPECT_EQ(game.action[9], kActionNone);
     EXPECT_EQ(game.raisesInStreet[9], 0);
     EXPECT_EQ(game.toAct[3], 0);
     EXPECT_EQ(game.handOver, 0);
@@ -182,9 +182,9 @@ TEST_F(StreetFlow, TheRiverEndsForTheHumanOnlyThroughTheSettlement)
         SCOPED_TRACE(c.name);
         SetUp();
         table::onStreet(3, "2c 7d Ks 9h 3s");
-        table::putsIn(2, 120, 5);
-        table::putsIn(5, 120, 10);
-        table::putsIn(9, 120, 5);
+        table::putsIn(2, 120, kActionCall);
+        table::putsIn(5, 120, kActionBet);
+        table::putsIn(9, 120, kActionCall);
         game.pot = 360;
         game.handState = 4;
         everybodyActed();

@@ -70,14 +70,14 @@ TEST_P(ActionLabel, FollowsTheSeatsLastAction)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionLabel,
-    ::testing::Values(LabelCase{"Fold", 0, 1, 40, "_", false, 4, kColumn + 23, 0, "newdig3.bmp"},
-                      LabelCase{"Check", 1, 1, 40, "_", false, 3, kColumn + 21, 0, "newdig3.bmp"},
-                      LabelCase{"Call", 5, 1, 120, "_", false, 2, kColumn + 21, 0, "newdig3.bmp"},
-                      LabelCase{"Bet", 10, 1, 240, "200", false, 0, kColumn + 13, 3, "newdig3.bmp"},
-                      LabelCase{"BigBlindPreflop", 20, 0, 40, "40", false, 5, kColumn + 23, 0, "newdig1.bmp"},
-                      LabelCase{"Raise", 20, 1, 760, "640", false, 1, kColumn + 13, 3, "newdig1.bmp"},
-                      LabelCase{"AllIn", 0, 1, 1000, "_", true, 6, kColumn + 21, 0, "newdig3.bmp"},
-                      LabelCase{"NotYetActed", -1, 1, 40, "_", false, -1, 0, 0, "newdig3.bmp"}),
+    ::testing::Values(LabelCase{"Fold", kActionFold, 1, 40, "_", false, 4, kColumn + 23, 0, "newdig3.bmp"},
+                      LabelCase{"Check", kActionCheck, 1, 40, "_", false, 3, kColumn + 21, 0, "newdig3.bmp"},
+                      LabelCase{"Call", kActionCall, 1, 120, "_", false, 2, kColumn + 21, 0, "newdig3.bmp"},
+                      LabelCase{"Bet", kActionBet, 1, 240, "200", false, 0, kColumn + 13, 3, "newdig3.bmp"},
+                      LabelCase{"BigBlindPreflop", kActionRaise, 0, 40, "40", false, 5, kColumn + 23, 0, "newdig1.bmp"},
+                      LabelCase{"Raise", kActionRaise, 1, 760, "640", false, 1, kColumn + 13, 3, "newdig1.bmp"},
+                      LabelCase{"AllIn", kActionFold, 1, 1000, "_", true, 6, kColumn + 21, 0, "newdig3.bmp"},
+                      LabelCase{"NotYetActed", kActionNone, 1, 40, "_", false, -1, 0, 0, "newdig3.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionLabel, SmallBlindShowsTheBlindLabel)
@@ -85,7 +85,7 @@ TEST_F(ActionLabel, SmallBlindShowsTheBlindLabel)
     street = 0;
     game.firstSeat = kSeat;
     game.bet[kSeat] = 20;
-    game.action[kSeat] = 10;
+    game.action[kSeat] = kActionBet;
     game.drawTable();
     std::vector<int> cells;
     for (const screen_log::Drawn& d : screen_log::pictures("bets.bmp"))
@@ -100,11 +100,11 @@ TEST_F(ActionLabel, ABetNobodyCanAnswerIsShownAsACall)
         game.allInRecord[s].street = s == kSeat ? 0 : 1;
     }
     game.outOfBetting[kSeat] = 0;
-    game.action[kSeat] = 10;
+    game.action[kSeat] = kActionBet;
     std::strcpy(game.seatAmountText[kSeat], "200");
     street = 1;
     game.drawTable();
-    EXPECT_EQ(game.action[kSeat], 5);
+    EXPECT_EQ(game.action[kSeat], kActionCall);
     EXPECT_STREQ(game.seatAmountText[kSeat], "");
 }
 
@@ -117,7 +117,7 @@ TEST_F(ActionLabel, HumansBlindLabelStandsAloneOnItsPlateInTheLargeLayout)
     street = 0;
     game.firstSeat = 9;
     game.bet[9] = 20;
-    game.action[9] = 10;
+    game.action[9] = kActionBet;
     std::strcpy(game.seatAmountText[9], "20");
     game.drawTable();
 

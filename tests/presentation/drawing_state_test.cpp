@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         table::drawingTable();
-        table::seat(0, 1000, 40, 20);
-        table::seat(1, 1000, 20, 10);
+        table::seat(0, 1000, 40, kActionRaise);
+        table::seat(1, 1000, 20, kActionBet);
         table::seat(9, 1000);
     }
 };
@@ -73,13 +73,13 @@ TEST_F(DrawingState, BetPanelResetsTheHumansAmountToTheBigBlind)
 
 TEST_F(DrawingState, BetPanelIsNotDrawnUnderLimitNorWhileLocked)
 {
-    game.structure = 1;
+    game.structure = kLimit;
     game.plannedBetEarly[9] = 0;
     game.drawImage(770, 151, 176, 0);
     EXPECT_EQ(centreImageShown, 999);
     EXPECT_EQ(game.plannedBetEarly[9], 0);
 
-    game.structure = 3;
+    game.structure = kNoLimit;
     betControlsLocked = 117;
     game.drawImage(770, 151, 176, 0);
     EXPECT_EQ(centreImageShown, 999);
@@ -101,7 +101,7 @@ protected:
     void SetUp() override
     {
         table::drawingTable();
-        table::seat(0, 1000, 40, 20);
+        table::seat(0, 1000, 40, kActionRaise);
         table::seat(9, 1000);
     }
 };
@@ -120,18 +120,18 @@ TEST_P(CallOrCheck, ChoosesFromTheBettingState)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CallOrCheck,
-    ::testing::Values(ButtonCase{"LimitPreflopNothingIn", 1, 0, 0, 0, 0, 763},
-                      ButtonCase{"LimitPreflopBlindIn", 1, 0, 40, 0, 0, 769},
-                      ButtonCase{"LimitFlopBetMade", 1, 1, 40, 40, 1, 763},
-                      ButtonCase{"LimitFlopRaiseAmountOnly", 1, 1, 40, 40, 0, 769},
-                      ButtonCase{"LimitFlopNoBet", 1, 1, 40, 0, 0, 769},
-                      ButtonCase{"NoLimitGivesTheBetPanel", 3, 0, 0, 0, 0, 770},
-                      ButtonCase{"PotLimitGivesTheBetPanel", 2, 1, 40, 40, 1, 770}),
+    ::testing::Values(ButtonCase{"LimitPreflopNothingIn", kLimit, 0, 0, 0, 0, 763},
+                      ButtonCase{"LimitPreflopBlindIn", kLimit, 0, 40, 0, 0, 769},
+                      ButtonCase{"LimitFlopBetMade", kLimit, 1, 40, 40, 1, 763},
+                      ButtonCase{"LimitFlopRaiseAmountOnly", kLimit, 1, 40, 40, 0, 769},
+                      ButtonCase{"LimitFlopNoBet", kLimit, 1, 40, 0, 0, 769},
+                      ButtonCase{"NoLimitGivesTheBetPanel", kNoLimit, 0, 0, 0, 0, 770},
+                      ButtonCase{"PotLimitGivesTheBetPanel", kPotLimit, 1, 40, 40, 1, 770}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingState, CallAndCheckButtonsAreRefusedWhileTheHumanIsOut)
 {
-    game.structure = 1;
+    game.structure = kLimit;
     game.outOfBetting[9] = 1;
     game.drawImage(763, 250, 200, 0);
     EXPECT_EQ(centreImageShown, 999);

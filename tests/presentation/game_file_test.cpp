@@ -42,7 +42,7 @@ std::size_t at(int group, int offset = 0) { return static_cast<std::size_t>(kGro
 // group's first entry holds a value that tells it apart.
 void midHand(unsigned seed)
 {
-    table::setUp(10, 40, 3, 4000, seed);
+    table::setUp(10, 40, kNoLimit, 4000, seed);
     table::dealCards();
     street = 1;
     game.handState = 4;
@@ -51,11 +51,11 @@ void midHand(unsigned seed)
         game.handBasic.kind[s] = 1;
         game.handBasic.value[s] = 200 + s;
     }
-    table::putsIn(0, 120, 20);
-    table::putsIn(1, 120, 5);
+    table::putsIn(0, 120, kActionRaise);
+    table::putsIn(1, 120, kActionCall);
     table::folds(2);
     game.allInRecord[3] = {2, 350};
-    table::putsIn(3, 4000, 0);
+    table::putsIn(3, 4000, kActionFold);
     game.outOfBetting[3] = 1;
     game.toAct[0] = game.toAct[1] = game.toAct[3] = 0;
     game.stack[0] = 1111;
@@ -79,7 +79,7 @@ void midHand(unsigned seed)
     game.boardStraightCode = 121110;
     for (int c = 0; c < 12; ++c) std::strcpy(game.characterNames[c], characterTable[c].name);
     screenMode = 0;
-    game.lastComputerAction = 20;
+    game.lastComputerAction = kActionRaise;
     game.optionsSection = 16;
     game.lastRaiseAmount = 321;
     game.allInCount = 1;
@@ -372,7 +372,8 @@ TEST(GameFile, FinishedRoundComesBackWithNoBetsOrRaisesShown)
         midHand(15);
         for (int& t : game.toAct) t = 0;
         if (someoneToAct) game.toAct[9] = 1;
-        const int actions[10] = {20, 5, 0, 0, 10, 1, -1, 5, 1, 20};
+        const int actions[10] = {kActionRaise, kActionCall, kActionFold, kActionFold, kActionBet,
+                                 kActionCheck, kActionNone, kActionCall, kActionCheck, kActionRaise};
         std::memcpy(game.action, actions, sizeof actions);
         const std::string text = fileOfTheGame();
         FileGlobals w = game_file::liveGlobals();

@@ -140,7 +140,7 @@ TEST_F(LineUp, ASeatedCharacterTakesTheMostRecentlyFreedSeatFirst)
     EXPECT_EQ(game.seatProfiles[6].bluff, 10);
     EXPECT_EQ(game.seatProfiles[6].aggression, 8);
     EXPECT_EQ(game.stack[2], game.initialStake);
-    EXPECT_EQ(game.action[2], -1);
+    EXPECT_EQ(game.action[2], kActionNone);
     EXPECT_TRUE(freeSlots().empty());
     // With no seat listed the default seat is used.
     EXPECT_EQ(seatCharacter(game, 7, 8), 8);

@@ -262,7 +262,7 @@ TEST_P(ShortStackPush, RaisesOnlyWhereTheSeatMayRaiseAndReopensTheBetting)
     game.raiseCap = c.raiseCap;
     street = 3;
     game.handState = 4;
-    for (int s : {0, 2, 9}) table::seat(s, 4000, 200, 5);
+    for (int s : {0, 2, 9}) table::seat(s, 4000, 200, kActionCall);
     table::seat(1, c.stack, c.bet, c.actionCode);
     game.raisesInStreet[1] = c.raisesInStreet;
     game.toAct[1] = c.toAct;
@@ -283,20 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShortStackPush,
     ::testing::Values(
         // A caller with 30 behind puts them in: a raise the others answer.
-        PushCase{"CallerLiftsTheLevelUnderNoLimit", 3, 999, 230, 200, 5, 0, 0, true, true},
-        PushCase{"CallerLiftsTheLevelUnderLimit", 1, 4, 230, 200, 5, 0, 0, true, true},
-        PushCase{"CallerLiftsTheLevelUnderPotLimit", 2, 4, 230, 200, 5, 0, 0, true, true},
+        PushCase{"CallerLiftsTheLevelUnderNoLimit", kNoLimit, 999, 230, 200, kActionCall, 0, 0, true, true},
+        PushCase{"CallerLiftsTheLevelUnderLimit", kLimit, 4, 230, 200, kActionCall, 0, 0, true, true},
+        PushCase{"CallerLiftsTheLevelUnderPotLimit", kPotLimit, 4, 230, 200, kActionCall, 0, 0, true, true},
         // All-in for no more than the level: nobody has anything to answer.
-        PushCase{"ShortCallerMatchesNoMore", 3, 999, 190, 160, 5, 0, 0, true, false},
+        PushCase{"ShortCallerMatchesNoMore", kNoLimit, 999, 190, 160, kActionCall, 0, 0, true, false},
         // The seat's own raise made the level: under Limit and Pot Limit the
         // rest on top would break the size, under No Limit it is the same raise.
-        PushCase{"OwnLimitRaiseKeepsTheRest", 1, 4, 220, 200, 20, 1, 0, false, false},
-        PushCase{"OwnPotLimitRaiseKeepsTheRest", 2, 4, 220, 200, 20, 1, 0, false, false},
-        PushCase{"OwnNoLimitRaiseTakesTheRest", 3, 999, 220, 200, 20, 1, 0, true, false},
+        PushCase{"OwnLimitRaiseKeepsTheRest", kLimit, 4, 220, 200, kActionRaise, 1, 0, false, false},
+        PushCase{"OwnPotLimitRaiseKeepsTheRest", kPotLimit, 4, 220, 200, kActionRaise, 1, 0, false, false},
+        PushCase{"OwnNoLimitRaiseTakesTheRest", kNoLimit, 999, 220, 200, kActionRaise, 1, 0, true, false},
         // The raise cap has stopped the seat: it keeps its chips behind.
-        PushCase{"OwnCapOfTwoReached", 3, 2, 230, 200, 5, 2, 0, false, false},
+        PushCase{"OwnCapOfTwoReached", kNoLimit, 2, 230, 200, kActionCall, 2, 0, false, false},
         // Still to act: it decides first.
-        PushCase{"SeatStillToAct", 3, 999, 230, 200, 5, 0, 1, false, false}),
+        PushCase{"SeatStillToAct", kNoLimit, 999, 230, 200, kActionCall, 0, 1, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         table::drawingTable();
         table::largeLayout();
         table::fullTable(1000);
-        game.structure = 1;  // nothing turns into the bet panel
+        game.structure = kLimit;  // nothing turns into the bet panel
     }
 };
 
@@ -161,7 +161,7 @@ TEST_F(Placement, StructureMarkerStaysAwayInTournaments)
 
 TEST_F(Placement, LimitNeverShowsTheBetPanelOrItsAmountBox)
 {
-    game.structure = 1;
+    game.structure = kLimit;
     game.drawImage(770, 151, 176, 40);  // even with every table-screen rule bypassed
     game.drawImage(734, 337, 324, 40);
     EXPECT_TRUE(screen_log::pictures().empty());

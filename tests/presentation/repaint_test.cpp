@@ -89,7 +89,7 @@ std::string dealTrace()
 TEST_F(Repaint, DealAnimatesSeatBySeatWithSoundOn)
 {
     soundOn = 1;
-    game.lastComputerAction = -10;
+    game.lastComputerAction = kDealBeingDrawn;
     game.humanHoleCards[0] = cardFromCode(12);
     game.humanHoleCards[1] = cardFromCode(51);
     game.drawTable();
@@ -103,7 +103,7 @@ TEST_F(Repaint, DealAnimatesSeatBySeatWithSoundOn)
 
 TEST_F(Repaint, DealDrawnWithSoundOffAddsNoPause)
 {
-    game.lastComputerAction = -10;
+    game.lastComputerAction = kDealBeingDrawn;
     game.drawTable();
     EXPECT_EQ(dealTrace(), std::string(18, 'B'));
     // Only the money display's own short pause for the call button remains.
@@ -331,7 +331,7 @@ TEST_F(WindowRepaint, PotColumnStaysOffTheRaisePanelWhileItIsUp)
         game.handState = 11;
         potChips = 1230;
         form->TrackBar1.hide();
-        if (!c.panelUp) game.structure = 1;  // Limit: no panel
+        if (!c.panelUp) game.structure = kLimit;  // Limit: no panel
         else game.drawImage(770, 151, 176, 0);
         screen_log::clearLog();
         paintWindow();

@@ -148,7 +148,7 @@ TEST_F(SeatPanels, StackOfTwelveThousandShowsTwentyTwoChipsOfFiveHundred)
 
 TEST_F(SeatPanels, StackChipsAreNotDrawnInTheBaseLayout)
 {
-    game.action[9] = 20;
+    game.action[9] = kActionRaise;
     game.drawSeatStackChips(9, 371, 391);
     EXPECT_TRUE(platform::hooks().log().empty());
 }
@@ -161,7 +161,7 @@ TEST_F(SeatPanels, HumanLabelFollowsHisAction)
         int action;
         const char* amountText;
         int cell;
-    } cases[] = {{20, "120", 1}, {10, "80", 0}, {5, "_", 2}, {1, "_", 3}, {0, "_", 4}};
+    } cases[] = {{kActionRaise, "120", 1}, {kActionBet, "80", 0}, {kActionCall, "_", 2}, {kActionCheck, "_", 3}, {kActionFold, "_", 4}};
     for (const auto& c : cases) {
         screen_log::clearLog();
         game.action[9] = c.action;
@@ -177,7 +177,7 @@ TEST_F(SeatPanels, HumanLabelFollowsHisAction)
 TEST_F(SeatPanels, HumanWhoHasNotActedShowsNoLabel)
 {
     table::largeLayout();
-    game.action[9] = -1;
+    game.action[9] = kActionNone;
     game.drawSeatStackChips(9, 371, 391);
     EXPECT_TRUE(screen_log::pictures("bets.bmp").empty());
     EXPECT_FALSE(screen_log::pictures("alm.bmp").empty());
@@ -280,7 +280,7 @@ TEST_F(SeatPanels, SevenDigitAmountTextIsKeptAndDrawnWhole)
     static_assert(sizeof game.seatAmountText[0] >= 8, "seven digits and the terminator");
     table::fullTable(3000000);
     game.bet[5] = 1234567;
-    game.action[5] = 10;
+    game.action[5] = kActionBet;
     std::snprintf(game.seatAmountText[5], sizeof game.seatAmountText[5], "%d", 1234567);
     game.drawTable();
 

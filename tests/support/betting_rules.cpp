@@ -9,12 +9,12 @@ namespace {
 // The first rule of betting the action breaks, or an empty text.
 std::string brokenRule(const ActionRecord& a, const TableConfig& c)
 {
-    const bool betOrRaise = (a.actionAfter == 10 || a.actionAfter == 20) && a.betAfter > a.levelBefore;
+    const bool betOrRaise = (a.actionAfter == kActionBet || a.actionAfter == kActionRaise) && a.betAfter > a.levelBefore;
     const bool lifts = a.betAfter > a.levelBefore;
     const int increment = a.betAfter - a.levelBefore;
     // The human's check button stays clickable after his turn; such a click
     // must leave his chips and action alone.
-    if (!a.dueBefore && (!a.human || a.betAfter != a.betBefore || a.actionAfter >= 10))
+    if (!a.dueBefore && (!a.human || a.betAfter != a.betBefore || a.actionAfter >= kActionBet))
         return "acted without being due";
     if (!a.inBettingBefore) return "acted while out of the betting";
     if (a.otherSeatChanged >= 0) return "changed the bet of seat " + std::to_string(a.otherSeatChanged);
@@ -25,20 +25,20 @@ std::string brokenRule(const ActionRecord& a, const TableConfig& c)
     // changes nothing and is no action.
     if (a.human && a.betAfter == a.betBefore && a.actionAfter == a.actionBefore) return {};
     if (a.betAfter > a.stack) return "bet more than its stack";
-    if (a.actionAfter == 1 && a.betAfter < a.levelBefore) return "checked while owing chips";
-    if (a.actionAfter == 5 && a.betAfter != a.levelBefore && !(a.allInAfter && a.betAfter == a.stack))
+    if (a.actionAfter == kActionCheck && a.betAfter < a.levelBefore) return "checked while owing chips";
+    if (a.actionAfter == kActionCall && a.betAfter != a.levelBefore && !(a.allInAfter && a.betAfter == a.stack))
         return "called to " + std::to_string(a.betAfter) + " against a level of " + std::to_string(a.levelBefore);
-    if ((a.actionAfter == 10 || a.actionAfter == 20) && !a.allInAfter && a.betAfter > a.betBefore &&
+    if ((a.actionAfter == kActionBet || a.actionAfter == kActionRaise) && !a.allInAfter && a.betAfter > a.betBefore &&
         a.levelAfter <= a.levelBefore)
         return "bet or raised without lifting the level";
     if (betOrRaise && !a.allInAfter && increment < c.bigBlind && increment < a.othersCoverBefore)
         return "raised by " + std::to_string(increment) + ", less than a big blind, without going all-in";
-    if (lifts && c.structure == 1) {
+    if (lifts && c.structure == kLimit) {
         const int fixed = a.street <= 1 ? c.bigBlind : 2 * c.bigBlind;
         if (a.allInAfter ? increment > fixed : (betOrRaise && increment != fixed))
             return std::string("Limit increment of ") + std::to_string(increment) + (a.allInAfter ? " all-in" : "");
     }
-    if (lifts && c.structure == 2 && increment > a.maxRaiseBefore)
+    if (lifts && c.structure == kPotLimit && increment > a.maxRaiseBefore)
         return "Pot Limit increment " + std::to_string(increment) + " above " + std::to_string(a.maxRaiseBefore) +
                (a.allInAfter ? " all-in" : "");
     if (lifts || a.ownRaisesAfter > a.ownRaisesBefore) {

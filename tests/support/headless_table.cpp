@@ -426,7 +426,7 @@ bool humanHoldsTheWinner()
 
 void ScriptedHuman::decide()
 {
-    const int layout = game.structure == 1 ? 0 : 1;
+    const int layout = game.structure == kLimit ? 0 : 1;
     int choice = 1;  // 0 fold, 1 check or call, 2 raise
     if (script_ == HumanScript::FoldAtOnce) {
         choice = 0;
@@ -461,13 +461,13 @@ void ScriptedHuman::decide()
 
 void ScriptedHuman::checkOn()
 {
-    const int layout = game.structure == 1 ? 0 : 1;
+    const int layout = game.structure == kLimit ? 0 : 1;
     game.humanActionClick(kCallClick[layout].x, kCallClick[layout].row);
 }
 
 void ScriptedHuman::raise()
 {
-    const int layout = game.structure == 1 ? 0 : 1;
+    const int layout = game.structure == kLimit ? 0 : 1;
     game.humanActionClick(kRaiseClick[layout].x, kRaiseClick[layout].row);
     if (game.handState < 10) return;
     const int state = game.handState;
@@ -512,7 +512,7 @@ std::vector<TableConfig> allConfigurations(HumanScript human, bool allSizes)
                                 {4000, 150000, 5000, false}};
     const std::vector<int> sizes = allSizes ? std::vector<int>{2, 6, 8, 9, 10} : std::vector<int>{2, 6, 10};
     std::vector<TableConfig> configs;
-    for (int structure : {1, 2, 3})
+    for (int structure : {kLimit, kPotLimit, kNoLimit})
         for (int cap : {2, 3, 4, 999})
             for (int seats : sizes)
                 for (int tactic : {0, 4, 10})

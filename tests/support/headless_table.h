@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/table/betting_codes.h"
+
 // Whole hands played without a window: the computer seats through the real
 // betting loop, the human by a script through his real action handlers, no
 // pauses and no sounds. Every action is logged with the state around it so
@@ -27,7 +29,7 @@ enum class HumanScript {
 };
 
 struct TableConfig {
-    int structure = 3;        // 1 Limit, 2 Pot Limit, 3 No Limit
+    int structure = kNoLimit;
     int raiseCap = 4;         // 2, 3, 4 or 999
     int seats = 10;           // 2, 6, 8, 9 or 10, the human included
     int tactic = 4;           // the tactic slider's position
@@ -52,7 +54,7 @@ struct ActionRecord {
     bool human = false;
     bool dueBefore = false;      // the seat was marked to act
     bool inBettingBefore = false;
-    int actionBefore = -1, actionAfter = -1;
+    int actionBefore = kActionNone, actionAfter = kActionNone;
     int betBefore = 0, betAfter = 0;
     int stack = 0;
     int levelBefore = 0, levelAfter = 0;

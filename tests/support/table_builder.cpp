@@ -79,7 +79,7 @@ void reset()
     for (int s = 0; s < 10; ++s) {
         game.seatEmpty[s] = s == 9 ? 0 : 1;
         game.outOfBetting[s] = 1;
-        game.action[s] = 0;
+        game.action[s] = kActionFold;
         game.seatResult[s] = -1;
         handRanks[s] = 0;
         handTiebreak[s] = 0;
@@ -122,7 +122,7 @@ void setUp(int players, int bigBlind, int structure, int chips, unsigned seed)
     game.averageStack = chips;
     game.handState = kPreflopOpen;
     game.firstSeat = 0;
-    game.lastComputerAction = -1;
+    game.lastComputerAction = kActionNone;
     for (Card& c : game.board) c = noCard();
     for (int s = 0; s < 10; ++s) {
         const bool seated = s == 9 || s < players - 1;
@@ -186,14 +186,14 @@ void folded(int s, int stack, int bet)
 {
     seat(s, stack, bet);
     game.outOfBetting[s] = 1;
-    game.action[s] = 0;
+    game.action[s] = kActionFold;
 }
 
 void allIn(int s, int stack, int bet, int allInStreet)
 {
     seat(s, stack, bet);
     game.outOfBetting[s] = 1;
-    game.action[s] = 0;
+    game.action[s] = kActionFold;
     game.allInRecord[s] = AllInRecord{allInStreet, 0};
 }
 
@@ -223,7 +223,7 @@ void putsIn(int s, int amount, int actionCode)
 void folds(int s)
 {
     game.outOfBetting[s] = 1;
-    game.action[s] = 0;
+    game.action[s] = kActionFold;
     game.toAct[s] = 0;
 }
 

@@ -70,7 +70,7 @@ void drawingTable()
     for (int s = 0; s < 10; ++s) {
         game.seatEmpty[s] = 1;
         game.outOfBetting[s] = 1;
-        game.action[s] = -1;
+        game.action[s] = kActionNone;
         game.transferMark[s] = 0;
         std::strcpy(game.seatAmountText[s], "_");
     }
@@ -115,7 +115,7 @@ void midHand(unsigned seed)
         g.seatEmpty[s] = 0;
         g.outOfBetting[s] = 0;
         g.stack[s] = 1500 + 100 * random(50);
-        g.action[s] = -1;
+        g.action[s] = kActionNone;
         g.toAct[s] = 1;
         std::strcpy(g.seatAmountText[s], "_");
     }
@@ -181,7 +181,7 @@ void flopRaisePanel(int structure, int stack3, int stack6, int stack9)
     game.pot = 420;
     game.streetStartLevel = 140;
     game.playersInHand = 3;
-    game.action[3] = game.action[6] = 1;
+    game.action[3] = game.action[6] = kActionCheck;
     street = 1;
     game.handState = kRaisePanelLater;
     skipDelays = 1;

@@ -41,8 +41,9 @@ TEST_F(ComputerSounds, ActionSoundByCodeAndSeat)
     struct Case {
         int seat, code;
         const char* sound;
-    } cases[] = {{1, 0, "pas.wav"}, {1, 1, "ping.wav"}, {1, 5, "drop.wav"}, {2, 10, "open.wav"},
-                 {3, 10, "bmbm2.wav"}, {2, 20, "open.wav"}, {3, 20, "bmbm2.wav"}, {1, -1, nullptr}};
+    } cases[] = {{1, kActionFold, "pas.wav"},   {1, kActionCheck, "ping.wav"}, {1, kActionCall, "drop.wav"},
+                 {2, kActionBet, "open.wav"},   {3, kActionBet, "bmbm2.wav"},  {2, kActionRaise, "open.wav"},
+                 {3, kActionRaise, "bmbm2.wav"}, {1, kActionNone, nullptr}};
     for (const Case& c : cases) {
         platform::hooks().clearLog();
         game.stack[c.seat] = 1000;
@@ -86,7 +87,7 @@ TEST_F(ComputerSounds, PromptOnlyBeforeTheHumanHasActed)
 TEST_F(ComputerSounds, SilentWithSoundOff)
 {
     soundOn = 0;
-    game.lastComputerAction = 10;
+    game.lastComputerAction = kActionBet;
     opponents::afterAction(game, 2);
     game.handState = 0;
     game.computerBettingLoop(0);

@@ -37,8 +37,8 @@ protected:
         game.humanActionCount = 1;
         game.playersInHand = 3;
         game.toAct[9] = 1;
-        game.action[3] = 10;
-        game.action[6] = 5;
+        game.action[3] = kActionBet;
+        game.action[6] = kActionCall;
         game.lastActorSeat = 3;
     }
 
@@ -57,7 +57,7 @@ TEST_F(HumanActions, CallMatchesTheBetAndClosesTheStreet)
     game.humanActionCount = 2;
     game.humanActionClick(kCallX, kCallRow);
     EXPECT_EQ(game.bet[9], 140);
-    EXPECT_EQ(game.action[9] == 5 || street == 2, true);
+    EXPECT_EQ(game.action[9] == kActionCall || street == 2, true);
     EXPECT_EQ(count("drop.wav:0"), 1);
     EXPECT_EQ(street, 2);  // nobody left to act: the turn
     EXPECT_EQ(game.humanActionCount, 3);
@@ -142,7 +142,7 @@ TEST_F(HumanActions, LimitRaiseWithoutChipsIsRefusedWithAWarning)
     };
     for (const Case& c : cases) {
         SetUp();
-        game.structure = 1;
+        game.structure = kLimit;
         game.raiseCap = 3;
         game.stack[9] = c.stack;
         game.bet[9] = c.bet;
@@ -173,7 +173,7 @@ TEST_F(HumanActions, ClickBetweenTheButtonsDoesNothing)
 
 TEST_F(HumanActions, LimitCallAnywhereInTheCallArea)
 {
-    game.structure = 1;
+    game.structure = kLimit;
     soundOn = 1;
     game.humanActionClick(kLimitCallX, kLimitCallRow);
     EXPECT_EQ(game.bet[9], 140);
@@ -255,7 +255,7 @@ TEST_F(HumanActions, BetIsCutToTheLimitAndToTheChips)
     game.handState = 11;
     EXPECT_EQ(game.humanBet(11, 5000, 600), 600);
     EXPECT_EQ(game.bet[9], 740);
-    EXPECT_EQ(game.action[9], 10);
+    EXPECT_EQ(game.action[9], kActionBet);
     EXPECT_STREQ(game.seatAmountText[9], "600");
     EXPECT_STREQ(game.textBuf, "Open 600");
     EXPECT_EQ(game.lastActorSeat, 9);
@@ -264,7 +264,7 @@ TEST_F(HumanActions, BetIsCutToTheLimitAndToTheChips)
     SetUp();
     game.raisesInStreet[3] = 1;
     EXPECT_EQ(game.humanBet(11, 300, 600), 300);
-    EXPECT_EQ(game.action[9], 20);
+    EXPECT_EQ(game.action[9], kActionRaise);
     EXPECT_STREQ(game.textBuf, "Rise 300");
 }
 
@@ -316,7 +316,7 @@ TEST(HumanLimitRaise, ShortRaiseGoesAllInAndAFullOneIsTheFixedSize)
         table::dealCards();
         table::seat(6, 7300, 600);
         table::seat(9, c.stack, 600);
-        game.structure = 1;
+        game.structure = kLimit;
         game.bigBlind = 200;
         game.raiseCap = 2;
         game.playersInHand = 2;
@@ -325,7 +325,7 @@ TEST(HumanLimitRaise, ShortRaiseGoesAllInAndAFullOneIsTheFixedSize)
         game.handState = 4;
         game.humanActionCount = 3;
         game.toAct[9] = 1;
-        game.action[6] = 1;
+        game.action[6] = kActionCheck;
         game.lastActorSeat = 6;
         skipDelays = 1;
         const int chips = table::stackSum();
@@ -380,12 +380,12 @@ TEST(HumanAllIn, OnlyAnAllInAboveTheLevelAsksTheOthersAgain)
         table::reset();
         seedRandomWith(31);
         table::dealCards();
-        game.structure = 3;
+        game.structure = kNoLimit;
         game.raiseCap = 999;
         game.bigBlind = 20;
-        table::seat(6, 2000, 80, 10);  // 40 before the flop, then a bet of 40
-        table::seat(7, 2000, 80, 5);
-        table::seat(8, 2000, 80, 5);
+        table::seat(6, 2000, 80, kActionBet);  // 40 before the flop, then a bet of 40
+        table::seat(7, 2000, 80, kActionCall);
+        table::seat(8, 2000, 80, kActionCall);
         table::seat(9, c.chips, 40);
         game.raisesInStreet[6] = 1;
         game.lastActorSeat = 6;

@@ -66,21 +66,21 @@ TEST_P(WholeHands, EveryConfigurationKeepsTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WholeHands,
-                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, 1, 2}, Sweep{HumanScript::FoldAtOnce, 2, 2},
-                                           Sweep{HumanScript::FoldAtOnce, 3, 2}, Sweep{HumanScript::AlwaysCall, 1, 3},
-                                           Sweep{HumanScript::AlwaysCall, 2, 3}, Sweep{HumanScript::AlwaysCall, 3, 3},
-                                           Sweep{HumanScript::RandomLegal, 1, 3}, Sweep{HumanScript::RandomLegal, 2, 3},
-                                           Sweep{HumanScript::RandomLegal, 3, 3}),
+                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, kLimit, 2}, Sweep{HumanScript::FoldAtOnce, kPotLimit, 2},
+                                           Sweep{HumanScript::FoldAtOnce, kNoLimit, 2}, Sweep{HumanScript::AlwaysCall, kLimit, 3},
+                                           Sweep{HumanScript::AlwaysCall, kPotLimit, 3}, Sweep{HumanScript::AlwaysCall, kNoLimit, 3},
+                                           Sweep{HumanScript::RandomLegal, kLimit, 3}, Sweep{HumanScript::RandomLegal, kPotLimit, 3},
+                                           Sweep{HumanScript::RandomLegal, kNoLimit, 3}),
                          sweepName);
 
 // Long sessions at one table: stacks move from hand to hand, busted seats
 // leave, and the rules still hold.
 TEST(WholeHandsSession, LongSessionsAtTenSeats)
 {
-    for (int structure : {1, 2, 3}) {
+    for (int structure : {kLimit, kPotLimit, kNoLimit}) {
         TableConfig config;
         config.structure = structure;
-        config.raiseCap = structure == 1 ? 4 : 999;
+        config.raiseCap = structure == kLimit ? 4 : 999;
         config.human = HumanScript::RandomLegal;
         const std::uint32_t seed = 77u + static_cast<unsigned>(structure);
         headless::Table table(config, seed);
@@ -94,7 +94,7 @@ TEST(WholeHandsSession, LongSessionsAtTenSeats)
 
 TEST(WholeHandsSession, SameSeedSameActions)
 {
-    for (int structure : {1, 2, 3}) {
+    for (int structure : {kLimit, kPotLimit, kNoLimit}) {
         TableConfig config;
         config.structure = structure;
         config.human = HumanScript::RandomLegal;
@@ -150,7 +150,7 @@ TEST(WholeHandsSession, TraitsOutsideTheirRangePlayAsTheirBounds)
         int bound, outside;
     };
     for (const Bounds b : {Bounds{10, 40}, Bounds{0, -25}})
-        for (int structure : {1, 2, 3})
+        for (int structure : {kLimit, kPotLimit, kNoLimit})
             for (std::uint32_t seed = 1; seed <= 5; ++seed) {
                 TableConfig config;
                 config.structure = structure;
@@ -218,11 +218,11 @@ TEST_P(WholeHandsLong, ManySeedsKeepTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WholeHandsLong,
-                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, 1, 0}, Sweep{HumanScript::FoldAtOnce, 2, 0},
-                                           Sweep{HumanScript::FoldAtOnce, 3, 0}, Sweep{HumanScript::AlwaysCall, 1, 0},
-                                           Sweep{HumanScript::AlwaysCall, 2, 0}, Sweep{HumanScript::AlwaysCall, 3, 0},
-                                           Sweep{HumanScript::RandomLegal, 1, 0}, Sweep{HumanScript::RandomLegal, 2, 0},
-                                           Sweep{HumanScript::RandomLegal, 3, 0}),
+                         ::testing::Values(Sweep{HumanScript::FoldAtOnce, kLimit, 0}, Sweep{HumanScript::FoldAtOnce, kPotLimit, 0},
+                                           Sweep{HumanScript::FoldAtOnce, kNoLimit, 0}, Sweep{HumanScript::AlwaysCall, kLimit, 0},
+                                           Sweep{HumanScript::AlwaysCall, kPotLimit, 0}, Sweep{HumanScript::AlwaysCall, kNoLimit, 0},
+                                           Sweep{HumanScript::RandomLegal, kLimit, 0}, Sweep{HumanScript::RandomLegal, kPotLimit, 0},
+                                           Sweep{HumanScript::RandomLegal, kNoLimit, 0}),
                          sweepName);
 
 }  // namespace

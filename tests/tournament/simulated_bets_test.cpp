@@ -97,13 +97,13 @@ TEST(SimulatedBets, SizeFromTheRolls)
 TEST(SimulatedBets, StructureShapesTheBet)
 {
     BetSituation potLimit = kDeep;
-    potLimit.structure = 2;
+    potLimit.structure = kPotLimit;
     EXPECT_EQ(betWith(potLimit, {1, 0}), 4000) << "1 + random(2) = 1: all in";
     EXPECT_EQ(betWith(potLimit, {1, 1, 2999}), 2900) << "1 + random(2) = 2: sized";
     EXPECT_EQ(bounds, (std::vector<int>{12, 2, 3200}));
 
     BetSituation limit = kDeep;
-    limit.structure = 1;
+    limit.structure = kLimit;
     EXPECT_EQ(betWith(limit, {1}), 803) << "all in, capped";
     EXPECT_EQ(betWith(limit, {0, 2999}), 803);
     EXPECT_EQ(betWith(limit, {0, 100}), 100);

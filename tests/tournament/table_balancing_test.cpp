@@ -129,7 +129,7 @@ TEST(PlayerTransfer, ArrivalSeatsThePlayerAtTheLiveTableWithANotice)
     EXPECT_EQ(game.opponentInUse[live], 1);
     EXPECT_EQ(game.stack[live], 1000);
     EXPECT_EQ(game.bet[live], 0);
-    EXPECT_EQ(game.action[live], -1);
+    EXPECT_EQ(game.action[live], kActionNone);
     EXPECT_EQ(game.toAct[live], 1);
     EXPECT_EQ(game.transferMark[live], 1);
     EXPECT_STREQ(game.seatAmountText[live], "_");

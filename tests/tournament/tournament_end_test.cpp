@@ -40,7 +40,7 @@ void expectResetState(const std::string& where)
     EXPECT_EQ(layoutOffsetY, 0) << where;
     EXPECT_EQ(layoutOffsetLow, 0) << where;
     for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(game.action[s], -1) << where << " seat " << s;
+        EXPECT_EQ(game.action[s], kActionNone) << where << " seat " << s;
         EXPECT_EQ(game.toAct[s], 0) << where << " seat " << s;
         EXPECT_EQ(game.opponentInUse[s], 1) << where << " seat " << s;
     }

@@ -25,7 +25,7 @@ void arrange(int seats, const std::vector<int>& players, int chips, int kind)
     game.tableCount = game.tableCountAtStart = static_cast<int>(players.size());
     game.tournamentKind = kind;
     game.bigBlind = 40;
-    game.structure = 3;
+    game.structure = kNoLimit;
     game.initialStake = 4000;
     game.tournamentPlayers = 0;
     for (int k = 0; k < 108; ++k) tournament::clearSeat(game, k);

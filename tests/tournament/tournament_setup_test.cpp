@@ -35,16 +35,16 @@ struct ExpectedSetUp {
 
 // In menu order.
 constexpr ExpectedSetUp kSetUps[kTournamentKindCount] = {
-    {3, 10, 30, 3, 999, 1, 4000, "Tournament Turbo no Limit"},
-    {6, 6, 36, 3, 999, 2, 4000, "Tournament Shootout no Limit"},
-    {9, 9, 81, 3, 999, 0, 4000, "Tournament no Limit"},
-    {12, 6, 72, 2, 999, 0, 4000, "Tournament Pot Limit"},
-    {12, 9, 108, 1, 4, 0, 4000, "Tournament Limit"},
-    {32, 2, 64, 3, 999, 2, 4000, "Tournament Shootout no Limit"},
-    {12, 8, 96, 3, 999, 0, 8000, "Tournament Double Stake"},
-    {10, 10, 100, 3, 999, 0, 4000, "Tournament no Limit"},
-    {6, 9, 54, 1, 4, 1, 4000, "Tournament Turbo Limit"},
-    {16, 6, 96, 2, 999, 1, 4000, "Tournament Turbo Pot Limit"},
+    {3, 10, 30, kNoLimit, 999, 1, 4000, "Tournament Turbo no Limit"},
+    {6, 6, 36, kNoLimit, 999, 2, 4000, "Tournament Shootout no Limit"},
+    {9, 9, 81, kNoLimit, 999, 0, 4000, "Tournament no Limit"},
+    {12, 6, 72, kPotLimit, 999, 0, 4000, "Tournament Pot Limit"},
+    {12, 9, 108, kLimit, 4, 0, 4000, "Tournament Limit"},
+    {32, 2, 64, kNoLimit, 999, 2, 4000, "Tournament Shootout no Limit"},
+    {12, 8, 96, kNoLimit, 999, 0, 8000, "Tournament Double Stake"},
+    {10, 10, 100, kNoLimit, 999, 0, 4000, "Tournament no Limit"},
+    {6, 9, 54, kLimit, 4, 1, 4000, "Tournament Turbo Limit"},
+    {16, 6, 96, kPotLimit, 999, 1, 4000, "Tournament Turbo Pot Limit"},
 };
 
 TEST(TournamentSetUp, EveryKindStartsWithItsTablesChipsAndALiveTableSeatedFromTableZero)

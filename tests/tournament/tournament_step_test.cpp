@@ -147,7 +147,7 @@ TEST(TournamentStep, ShortStacksStayThroughTheStepAndTheNextReset)
 
 TEST(TournamentStep, SimulatedHandsKeepEveryChip)
 {
-    for (int structure : {1, 2, 3}) {
+    for (int structure : {kLimit, kPotLimit, kNoLimit}) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             arrange(6, {6, 6, 6, 6}, 1000 + 97 * static_cast<int>(seed));
             // Every other player short, below the smallest sized bet.
@@ -162,7 +162,7 @@ TEST(TournamentStep, SimulatedHandsKeepEveryChip)
             EXPECT_EQ(game.totalChips, total);
             for (int k = 6; k < 24; ++k) {
                 EXPECT_GE(game.tournamentChips[k], 0);
-                if (structure == 1) {
+                if (structure == kLimit) {
                     EXPECT_LE(game.tournamentBet[k], 20 * game.bigBlind + 3) << "seed " << seed;
                 }
             }

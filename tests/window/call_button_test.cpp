@@ -40,7 +40,7 @@ void startLimit(WindowSession& s)
 {
     s.play();
     s.clickTable(kStructureX, kLimitBoxRow);
-    ASSERT_EQ(game.structure, 1);
+    ASSERT_EQ(game.structure, kLimit);
 }
 
 }  // namespace

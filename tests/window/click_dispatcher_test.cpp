@@ -105,11 +105,11 @@ TEST_F(ClickDispatcher, HumanOutOfChipsBuysInAgainWithEveryPlayer)
 TEST_F(ClickDispatcher, StructureBoxesStartANewGame)
 {
     const struct { int row, bigBlindBefore, structure, bigBlind, raiseCap, stake; } cases[] = {
-        {210, 40, 1, 40, 4, 2000},     // Limit keeps the stake
-        {255, 20, 2, 40, 999, 4000},   // Pot Limit from a big blind of 20
-        {300, 20, 3, 40, 999, 4000},   // No Limit likewise
-        {300, 100, 3, 100, 4, 2000},   // any other big blind keeps blinds, cap and stake
-        {236, 100, 2, 100, 4, 2000},   // the rows where two boxes meet: the lower one stays
+        {210, 40, kLimit, 40, 4, 2000},     // Limit keeps the stake
+        {255, 20, kPotLimit, 40, 999, 4000},   // Pot Limit from a big blind of 20
+        {300, 20, kNoLimit, 40, 999, 4000},   // No Limit likewise
+        {300, 100, kNoLimit, 100, 4, 2000},   // any other big blind keeps blinds, cap and stake
+        {236, 100, kPotLimit, 100, 4, 2000},   // the rows where two boxes meet: the lower one stays
     };
     for (const auto& c : cases) {
         game.bigBlind = c.bigBlindBefore;
@@ -138,7 +138,7 @@ TEST_F(ClickDispatcher, SpeedGaugeUpperPartSpeedsUpLowerPartSlowsDown)
 
 TEST_F(ClickDispatcher, RaiseConfirmBetsTheBigBlindTheFreshPanelHolds)
 {
-    ASSERT_EQ(game.structure, 3);
+    ASSERT_EQ(game.structure, kNoLimit);
     ASSERT_EQ(game.toAct[9], 1);
     const int level = game.betLevel(0);
     std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", game.bigBlind);
@@ -157,7 +157,7 @@ TEST_F(ClickDispatcher, CallFromTheOpenRaisePanelResetsItAndCalls)
     EXPECT_EQ(pendingRaise, 0);
     EXPECT_TRUE(game.handState < 10);
     EXPECT_TRUE(game.bet[9] >= level || game.handState == 5);
-    EXPECT_TRUE(game.action[9] == 5 || game.handState == 5 || street > 0);
+    EXPECT_TRUE(game.action[9] == kActionCall || game.handState == 5 || street > 0);
 }
 
 TEST_F(ClickDispatcher, ClicksWhileAFilePanelWouldBeOpenOrOnNothingChangeNothing)
@@ -190,15 +190,15 @@ namespace {
 void shortOpponentsOn(int onStreet)
 {
     for (int s = 0; s < 9; ++s) vacateSeat(game, s);
-    table::seat(3, 170, 140, -1);
-    table::seat(6, 160, 140, -1);
-    table::seat(9, 2000, 140, -1);
+    table::seat(3, 170, 140, kActionNone);
+    table::seat(6, 160, 140, kActionNone);
+    table::seat(9, 2000, 140, kActionNone);
     for (int s : {3, 6}) game.toAct[s] = 0;
     game.toAct[9] = 1;
     for (int& r : game.raisesInStreet) r = 0;
     for (int& p : game.plannedBetLate) p = 0;
     for (int& p : game.plannedBetEarly) p = 0;
-    game.structure = 3;
+    game.structure = kNoLimit;
     game.raiseCap = 999;
     game.bigBlind = 40;
     game.playersInHand = 3;

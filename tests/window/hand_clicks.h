@@ -39,11 +39,11 @@ inline void waitForHumansTurn(WindowSession& s)
     }
 }
 
-// The structure boxes: 1 Limit, 2 Pot Limit, 3 No Limit.
+// The structure boxes, Limit, Pot Limit and No Limit from the top.
 inline void chooseStructure(WindowSession& s, int structure)
 {
     const int rows[] = {buttons::kLimitBoxRow, buttons::kPotLimitBoxRow, buttons::kNoLimitBoxRow};
-    s.clickTable(buttons::kStructureX, rows[structure - 1]);
+    s.clickTable(buttons::kStructureX, rows[structure - kLimit]);
 }
 
 // Every seat's chips at the start of the hand: no hand creates or loses any.

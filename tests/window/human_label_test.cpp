@@ -51,7 +51,7 @@ struct RaiseCase {
 
 TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
 {
-    const RaiseCase cases[] = {{3, 330, 1, "1000"}, {2, 210, 2, "400"}, {3, 210, 3, "600"}};
+    const RaiseCase cases[] = {{kNoLimit, 330, 1, "1000"}, {kPotLimit, 210, 2, "400"}, {kNoLimit, 210, 3, "600"}};
     for (const RaiseCase& c : cases) {
         table::reset();
         layoutOffsetX = layoutOffsetY = layoutOffsetLow = 0;
@@ -69,7 +69,7 @@ TEST(HumanLabel, ShowsHisRaiseAfterTheBetPanelIsDrawnAgain)
         ASSERT_EQ(game.bet[9], 140 + std::atoi(c.shown)) << c.shown;
         ASSERT_EQ(street, 1) << c.shown;
         const int action = game.action[9];
-        ASSERT_TRUE(action == 10 || action == 20) << c.shown;
+        ASSERT_TRUE(action == kActionBet || action == kActionRaise) << c.shown;
 
         // The panel comes back for his answer and presets the big blind.
         betControlsLocked = 0;
@@ -135,7 +135,7 @@ TEST(HumanBetLabel, AFreshGameForgetsTheRememberedBet)
     street = 1;
     game.stack[9] = 4000;
     game.bet[9] = 100;
-    game.action[9] = 10;
+    game.action[9] = kActionBet;
     std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", 60);
     rememberHumanBet(game, HumanBetBefore{40, 40, 4000, false}, 60);
     ASSERT_EQ(humanLabelAmount(game), 60);
@@ -144,7 +144,7 @@ TEST(HumanBetLabel, AFreshGameForgetsTheRememberedBet)
     street = 1;
     game.stack[9] = 4000;
     game.bet[9] = 100;
-    game.action[9] = 10;
+    game.action[9] = kActionBet;
     std::snprintf(game.seatAmountText[9], sizeof game.seatAmountText[9], "%d", 80);
     EXPECT_EQ(humanLabelAmount(game), 80) << "his own amount text, not the old game's bet";
 }

@@ -32,9 +32,9 @@ protected:
         game.pot = 320;
         game.streetStartLevel = 80;
         game.playersInHand = 3;
-        game.action[3] = 10;
+        game.action[3] = kActionBet;
         game.raisesInStreet[3] = 1;
-        game.action[6] = 5;
+        game.action[6] = kActionCall;
         street = 1;
         game.handState = 11;
         pendingRaise = 0;
@@ -76,11 +76,11 @@ TEST_F(RaisePanel, TimesTwoWithNobodyAheadOffersTwoBigBlinds)
 
 TEST_F(RaisePanel, PotButtonUnderPotLimitCountsTheCallIntoThePot)
 {
-    game.structure = 2;
+    game.structure = kPotLimit;
     game.pot = 300;
     game.raisePanelClick(11, 395, kButtonRow);
     EXPECT_EQ(pendingRaise, 420);  // 2 x (140 to match - 80 at the street's start) + 300
-    game.structure = 3;
+    game.structure = kNoLimit;
     game.pot = 320;
     game.raisePanelClick(11, 395, kButtonRow);
     EXPECT_EQ(pendingRaise, 320);  // No Limit: the pot itself
@@ -167,7 +167,7 @@ TEST_F(RaisePanel, OkMakesTheBetWithThePreparedAmount)
     game.raisePanelClick(11, 330, kLowerChipRow);  // 1000
     game.raisePanelClick(11, 280, 350);             // OK
     EXPECT_EQ(game.bet[9], 1140);
-    EXPECT_EQ(game.action[9], 20);
+    EXPECT_EQ(game.action[9], kActionRaise);
     EXPECT_EQ(pendingRaise, 0);
     EXPECT_NE(game.handState, 11);
 }
@@ -189,11 +189,11 @@ TEST(LimitRaise, PutsInOneOrTwoBigBlindsBeyondTheAmountToMatch)
         table::seat(3, 4000, 140);
         table::seat(6, 4000, 140);
         table::seat(9, 4000, 40);
-        game.structure = 1;
+        game.structure = kLimit;
         game.raiseCap = 4;
         game.bigBlind = 40;
         game.playersInHand = 3;
-        game.action[3] = 20;
+        game.action[3] = kActionRaise;
         street = s;
         game.handState = s == 0 ? 1 : 4;
         game.toAct[9] = 1;
@@ -223,7 +223,7 @@ TEST(RaisePanelAnswer, AllInOverTheHumansBetWaitsForHisAnswer)
     table::holds(9, "9s 8s");
     table::board("Ad Kc 4h Js 3d");
     table::combine();
-    table::flopRaisePanel(3, 1170, 4000, 4000);  // calling 1140 would leave seat 3 30, under a big blind
+    table::flopRaisePanel(kNoLimit, 1170, 4000, 4000);  // calling 1140 would leave seat 3 30, under a big blind
 
     game.raisePanelClick(11, 330, kLowerChipRow);  // 1000 more
     game.raisePanelClick(11, 280, 350);             // OK

@@ -46,8 +46,8 @@ TEST_P(WholeHand, EveryActionThroughTheWindow)
 
     std::set<int> actions;  // the human's action codes seen after his clicks
     bool folded = false;
-    for (int hand = 0; hand < 24 && !(folded && actions.count(1) && actions.count(5) && actions.count(10)
-                                      && actions.count(20));
+    for (int hand = 0; hand < 24 && !(folded && actions.count(kActionCheck) && actions.count(kActionCall) && actions.count(kActionBet)
+                                      && actions.count(kActionRaise));
          ++hand) {
         ASSERT_LT(game.handState, 5) << "hand " << hand;
         const int dealer = game.firstSeat;
@@ -63,15 +63,15 @@ TEST_P(WholeHand, EveryActionThroughTheWindow)
                 const int before = game.bet[9];
                 // After the flop a bet or raise until each was seen (the raise
                 // cap may refuse one), checks and calls everywhere else.
-                if (street > 0 && triedOnStreet != street && humanMustAct() && !actions.count(owes ? 20 : 10)) {
+                if (street > 0 && triedOnStreet != street && humanMustAct() && !actions.count(owes ? kActionRaise : kActionBet)) {
                     triedOnStreet = street;
                     betOrRaise(s);
                     if (game.bet[9] >= level + game.bigBlind || (game.handState == 5 && before < level + game.bigBlind
                                                                  && game.lastBet[9] >= level + game.bigBlind))
-                        actions.insert(owes ? 20 : 10);
+                        actions.insert(owes ? kActionRaise : kActionBet);
                 } else {
                     callOrCheck(s);
-                    if (game.bet[9] == level || game.handState == 5) actions.insert(owes ? 5 : 1);
+                    if (game.bet[9] == level || game.handState == 5) actions.insert(owes ? kActionCall : kActionCheck);
                 }
             }
         }
@@ -81,16 +81,16 @@ TEST_P(WholeHand, EveryActionThroughTheWindow)
         EXPECT_NE(game.firstSeat, dealer) << "hand " << hand;
     }
     EXPECT_TRUE(folded);
-    EXPECT_TRUE(actions.count(1)) << "check";
-    EXPECT_TRUE(actions.count(5)) << "call";
-    EXPECT_TRUE(actions.count(10)) << "bet";
-    EXPECT_TRUE(actions.count(20)) << "raise";
+    EXPECT_TRUE(actions.count(kActionCheck)) << "check";
+    EXPECT_TRUE(actions.count(kActionCall)) << "call";
+    EXPECT_TRUE(actions.count(kActionBet)) << "bet";
+    EXPECT_TRUE(actions.count(kActionRaise)) << "raise";
 }
 
-INSTANTIATE_TEST_SUITE_P(Structures, WholeHand, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return std::string(info.param == 1   ? "Limit"
-                                                                   : info.param == 2 ? "PotLimit"
-                                                                                     : "NoLimit"); });
+INSTANTIATE_TEST_SUITE_P(Structures, WholeHand, ::testing::Values(kLimit, kPotLimit, kNoLimit),
+                         [](const auto& info) { return std::string(info.param == kLimit      ? "Limit"
+                                                                   : info.param == kPotLimit ? "PotLimit"
+                                                                                             : "NoLimit"); });
 
 class RaisePanelWindow : public ::testing::TestWithParam<int> {};
 
@@ -110,7 +110,7 @@ TEST_P(RaisePanelWindow, PotButtonThenOkRaisesByThePot)
     // Pot Limit: the pot once his call is in, every chip bet plus what he owes.
     int bets = 0;
     for (int b : game.bet) bets += b;
-    const int expected = GetParam() == 3 ? game.pot : bets + level - game.bet[9];
+    const int expected = GetParam() == kNoLimit ? game.pot : bets + level - game.bet[9];
     s.clickTable(kPotX, kPotRow);
     EXPECT_EQ(pendingRaise, expected);
     spriteFrame = 7;
@@ -121,8 +121,8 @@ TEST_P(RaisePanelWindow, PotButtonThenOkRaisesByThePot)
     EXPECT_EQ(game.bet[9], std::min(game.stack[9], level + std::min(expected, limit)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Structures, RaisePanelWindow, ::testing::Values(2, 3),
-                         [](const auto& info) { return std::string(info.param == 2 ? "PotLimit" : "NoLimit"); });
+INSTANTIATE_TEST_SUITE_P(Structures, RaisePanelWindow, ::testing::Values(kPotLimit, kNoLimit),
+                         [](const auto& info) { return std::string(info.param == kPotLimit ? "PotLimit" : "NoLimit"); });
 
 TEST(RaisePanelWindow, SliderMoveOpensThePanelWithItsRoundedAmount)
 {
@@ -218,13 +218,13 @@ TEST(TableWindow, StructureBoxesSwitchAndKeepOrSetTheBlinds)
     WindowSession s(14);
     s.play();
     chooseStructure(s, 1);
-    EXPECT_EQ(game.structure, 1);
+    EXPECT_EQ(game.structure, kLimit);
     EXPECT_EQ(game.raiseCap, 4);
     EXPECT_FALSE(s.form().TrackBar1.visible());
     s.form().Stak1.click();  // big blind 20 from the next game on
     EXPECT_EQ(game.bigBlind, 20);
     chooseStructure(s, 3);
-    EXPECT_EQ(game.structure, 3);
+    EXPECT_EQ(game.structure, kNoLimit);
     EXPECT_EQ(game.bigBlind, 40);
     EXPECT_EQ(game.raiseCap, 999);
     EXPECT_EQ(game.initialStake, 4000);

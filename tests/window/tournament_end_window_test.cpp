@@ -57,7 +57,7 @@ void everybodyElseFoldsHisLastChips()
         if (game.seatEmpty[seat]) continue;
         game.stack[seat] = game.bet[seat] = 10;
         game.outOfBetting[seat] = 1;
-        game.action[seat] = 0;
+        game.action[seat] = kActionFold;
         game.allInRecord[seat] = {0, 0};
     }
     game.bet[9] = std::max(game.bet[9], 10);

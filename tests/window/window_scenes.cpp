@@ -76,7 +76,7 @@ void showTable(WindowSession& s, unsigned seed, bool tournament)
             game.seatEmpty[seat] = 1;
             game.outOfBetting[seat] = 1;
             game.bet[seat] = game.lastBet[seat] = game.stack[seat] = 0;
-            game.action[seat] = -1;
+            game.action[seat] = kActionNone;
         }
         game.tableSize = game.playersInHand = 8;
     }

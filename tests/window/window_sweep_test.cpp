@@ -186,7 +186,7 @@ SweepTable tableOf(int i)
 {
     constexpr int kCaps[] = {2, 3, 4, 999};
     SweepTable t;
-    t.structure = 1 + i % 3;
+    t.structure = kLimit + i % 3;
     t.raiseCap = kCaps[(i / 3) % 4];
     t.seats = 2 + (i / 12) % 8;
     t.shortStacks = (i / 7) % 2 == 0;
