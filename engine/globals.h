@@ -2,6 +2,9 @@
 
 #include <string>
 
+// Width of a seat's column in the 800 x 592 base window.
+inline constexpr int kBaseSeatSpacing = 185;
+
 // Globals outside the engine object that several parts of the game share,
 // held in one value so that a reset is a fresh value and no global can be
 // left out of it. The names below refer into it.
@@ -27,7 +30,7 @@ struct EngineGlobals {
     int betControlsLocked = 0; // kBetControlsLocked or 0
     int layoutOffsetX = 0;
     int layoutOffsetY = 0;
-    int seatSpacing = 185;
+    int seatSpacing = kBaseSeatSpacing;
     // Hand state the human's raise panel was opened from (1 or 4), put back
     // when he calls or folds out of raise mode.
     int savedHandState = 0;

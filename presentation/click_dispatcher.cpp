@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/hand_end.h"
+#include "engine/table/seat_geometry.h"
 #include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
 #include "presentation/later_screens.h"
@@ -50,7 +51,7 @@ void redrawOwedBar(bool onlyOnceActed)
     if (game.betLevel(0) > game.bet[9] && betSliderPosition() <= game.bigBlind
         && (!onlyOnceActed || !game.toAct[9])) {
         game.drawImage(picture::kBetBar, 151, 326, 0);
-        game.drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+        game.drawImage(picture::kLabelPlate, humanColumnX() + 1, 391, 0);
     }
 }
 

@@ -90,14 +90,12 @@ void applyShortStackAllIn(Game& g, int seat, int behind)
 
 void drawTransferNotices(Game& g)
 {
-    const int s = seatSpacing;
-    const int columnX[9] = {s, 10, 10, s, 2 * s, 3 * s, 4 * s, 4 * s, 3 * s};
     for (int i = 0; i < 9; ++i) {
         if (g.seatEmpty[i] || g.transferMark[i] == 0) continue;
         const int k = tournamentSeatOf(i);
         const std::string name = k >= 0 ? g.tournamentNameText[k] : "";
-        const int x = columnX[i];
-        const int y = inTopRow(i) ? 66 : 450;
+        const int x = transferNoticeX(i);
+        const int y = transferNoticeY(i);
         g.drawImage(picture::kTransferNotice, x - 4, y - 16, 0);
         g.drawText(x, y - 12, ("                    Player " + name).c_str(), 1, -5, 1);
         g.drawText(x, y - 3,

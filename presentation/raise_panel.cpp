@@ -10,6 +10,7 @@
 #include "engine/globals.h"
 #include "engine/table/pot_limit.h"
 #include "engine/table/reopen_action.h"
+#include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "presentation/bet_slider.h"
 #include "presentation/human_bet_label.h"
@@ -80,7 +81,7 @@ int chipButtonAmount(int x, int p)
 int Game::windowRaisePanelClick(int state, int x, int p)
 {
     const int bb = bigBlind;
-    const int s2 = 2 * seatSpacing;
+    const int s2 = humanColumnX();
     int& planned = state == kRaisePanelPreflop ? plannedBetEarly[9] : plannedBetLate[9];
     const bool onOk = within(x, 257, 317) && within(p, 336, 383);
 

@@ -212,7 +212,7 @@ void Game::windowDrawTable()
         if (seat == 9 && humanLabelDrawnHere(*this)) {
             // In the large layout his stack drawing has just labelled him
             // beside his chips: lay the plate again so one label shows.
-            if (layoutOffsetX != 0) drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+            if (layoutOffsetX != 0) drawImage(picture::kLabelPlate, humanColumnX() + 1, 391, 0);
             drawActionLabel(*this, seat);
         } else if (seat != 9) {
             drawActionLabel(*this, seat);
@@ -251,7 +251,7 @@ void Game::windowDrawTable()
 
     if (!handEnded) {
         for (int k = 0; k < holeCardCount(); ++k) {
-            const int x = texas() ? 2 * seatSpacing + 10 + 40 * k : 2 * seatSpacing + 1 + 22 * k;
+            const int x = texas() ? humanColumnX() + 10 + 40 * k : humanColumnX() + 1 + 22 * k;
             drawImage(cardCode(humanHoleCards[k]), x, 431, 7);
         }
     }

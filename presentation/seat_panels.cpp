@@ -61,20 +61,20 @@ void drawDealerButton(Game& g, int firstSeat)
 // The human's action label and amount beside his stack.
 void drawHumanLabel(Game& g)
 {
-    const int s2 = 2 * seatSpacing;
+    const int s2 = humanColumnX();
     CutBackLabel cutBack;
     const bool cutBackShown = humanAllInCutBack(g, cutBack);
     const int act = cutBackShown ? cutBack.action : g.action[9];
-    if (act > 5) {
+    if (act > kActionCall) {
         g.labelSeat = 9;
         const int amount = cutBackShown ? cutBack.amount : humanLabelAmount(g);
-        g.drawNumber(act == 20 ? 1 : 0, picture::kActionLabels, s2 + (amount > 9999 ? 9 : 13), 394, 0);
+        g.drawNumber(act == kActionRaise ? 1 : 0, picture::kActionLabels, s2 + (amount > 9999 ? 9 : 13), 394, 0);
         const int digits = digitCount(amount);
         const int dx = digits >= 6 ? 45 : digits == 5 ? 48 : digits == 4 ? 50 : 52;
-        g.drawNumber(amount, act == 20 ? picture::kRaiseDigits : picture::kBetDigits, s2 + dx, 394, 7);
-    } else if (act == 5 || act == 1) {
-        g.drawNumber(act == 5 ? 2 : 3, picture::kActionLabels, s2 + 23, 394, 0);
-    } else if (act == 0) {
+        g.drawNumber(amount, act == kActionRaise ? picture::kRaiseDigits : picture::kBetDigits, s2 + dx, 394, 7);
+    } else if (act == kActionCall || act == kActionCheck) {
+        g.drawNumber(act == kActionCall ? 2 : 3, picture::kActionLabels, s2 + 23, 394, 0);
+    } else if (act == kActionFold) {
         g.drawNumber(4, picture::kActionLabels, s2 + 25, 394, 0);
     }
 }
@@ -196,7 +196,7 @@ void Game::drawSeatStackChips(int seat, int x, int y)
     drawChipPile(x + 2, bottom ? y - 36 : y - 7, rest, {15, bottom ? 30 : 40, 22});
 
     if (seat != 9) return;
-    drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+    drawImage(picture::kLabelPlate, humanColumnX() + 1, 391, 0);
     drawHumanLabel(*this);
     drawSeatPanel(9);
 }

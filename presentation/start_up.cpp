@@ -39,7 +39,7 @@ void initStaticData()
     startScreenShown = 1;
     tableScreenIdle = 1;
     playersAtTable = 9;
-    seatSpacing = 185;
+    seatSpacing = kBaseSeatSpacing;
     tableUpdateState = 2;
     gameStarted = 0;
     gameSpeed = 0;

@@ -5,8 +5,6 @@
 // How the window's size moves the table's bands (the seats' columns and rows
 // are in engine/table/seat_geometry.h).
 
-inline constexpr int kBaseSeatSpacing = 185;
-
 // Offsets of the three bands and the seat column width for a window.
 struct TableLayout {
     int offX;

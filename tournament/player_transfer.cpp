@@ -8,7 +8,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/image_table.h"
-#include "presentation/table_layout.h"
+#include "engine/table/seat_geometry.h"
 #include "tournament/table_balancing.h"
 #include "tournament/table_seats.h"
 #include "tournament/table_zero.h"
@@ -70,11 +70,10 @@ void waitNotice(Game& g)
 // The two lines of the notice over the seat's panel.
 void seatNotice(Game& g, int live, const std::string& name, const char* second)
 {
-    const int column = seatColumn(live);
-    const int x = column == 0 ? 10 : column * seatSpacing;
-    const int edge = column == 0 ? 0 : x;
+    const int x = transferNoticeX(live);
+    const int edge = seatColumn(live) == 0 ? 0 : x;
     const bool top = inTopRow(live);
-    const int y = top ? 66 : 450;
+    const int y = transferNoticeY(live);
     g.eraseRect(top ? 0 : 408, top ? 128 : 538, edge, edge + 180);
     g.drawImage(picture::kTransferNotice, x - 4, y - 16, 0);
     g.drawText(x, y - 12, ("                    Player " + name).c_str(), 1, -5, 1);

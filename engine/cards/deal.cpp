@@ -47,7 +47,7 @@ void postBlindsAgain(Game& g)
             if (n == 0)
                 std::snprintf(g.seatAmountText[seat], sizeof g.seatAmountText[seat], "%d",
                               g.playersInHand == 2 ? g.bigBlind : g.bigBlind / 2);
-            g.action[seat] = n == 0 ? 10 : 20;
+            g.action[seat] = n == 0 ? kActionBet : kActionRaise;
             if (n == 1 || g.playersInHand > 2) g.toAct[seat] = 1;
             ++n;
         }

@@ -181,7 +181,7 @@ static void carryOutAsCheckOrCall(Game& g, int seat, int x, int y, bool call)
     g.drawSeatBetChips(x - 12, y - 7, seat);
     g.labelSeat = seat;
     drawLabel(g, call ? kCallCell : kCheckCell, x + 10, y);
-    g.action[seat] = call ? 5 : 1;
+    g.action[seat] = call ? kActionCall : kActionCheck;
     g.lastComputerAction = call ? kActionCall : kActionCheck;
     if (g.bet[seat] != 0) g.lastBet[seat] = g.bet[seat];
     g.toAct[seat] = 0;

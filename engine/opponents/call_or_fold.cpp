@@ -282,7 +282,7 @@ void Game::computerCallOrFoldByValue(int seat, int y, int x, int plan)
         const bool matchedBefore = bet[seat] == level;
         const int actionBefore = action[seat];
         putCallIn(*this, seat, level);
-        if (actionBefore < 5) ++enteredPot;
+        if (actionBefore < kActionCall) ++enteredPot;
         if (allInPushInStreet != 0) seatEnteredPot[seat] = 1;
         openerState[seat] = 0;
         drawSeatBetChips(x - 12, y - 7, seat);

@@ -153,7 +153,7 @@ void Game::endBetting()
     handState = kHandOver;
     street = 3;
     for (int s = 0; s < 10; ++s) {
-        if (toAct[s]) action[s] = outOfBetting[s] ? 0 : 5;
+        if (toAct[s]) action[s] = outOfBetting[s] ? kActionFold : kActionCall;
         toAct[s] = 0;
     }
 }

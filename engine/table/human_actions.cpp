@@ -7,6 +7,7 @@
 #include "engine/globals.h"
 #include "engine/table/betting_feedback.h"
 #include "engine/table/human_all_in.h"
+#include "engine/table/seat_geometry.h"
 #include "engine/table/seat_state.h"
 #include "engine/table/table_view.h"
 #include "engine/image_table.h"
@@ -19,14 +20,12 @@ enum LabelCell { kBetCell = 0, kRaiseCell = 1, kCallCell = 2, kCheckCell = 3, kF
 
 enum class Choice { None, Raise, CallOrCheck, Fold };
 
-int humanColumn() { return 2 * seatSpacing; }
-
-void drawLabelBox(Game& g) { g.drawImage(picture::kLabelPlate, humanColumn() + 1, 391, 0); }
+void drawLabelBox(Game& g) { g.drawImage(picture::kLabelPlate, humanColumnX() + 1, 391, 0); }
 
 void drawLabel(Game& g, int cell, int xOffset)
 {
     g.labelSeat = 9;
-    g.drawNumber(cell, picture::kActionLabels, humanColumn() + xOffset, 394, 0);
+    g.drawNumber(cell, picture::kActionLabels, humanColumnX() + xOffset, 394, 0);
 }
 
 bool accepted(const Game& g, int x, int row)
@@ -173,7 +172,7 @@ void Game::humanActionClick(int x, int row)
                 playOutHand(0);
                 if (seatsOutOfBetting(*this) >= 8) return;
             }
-            drawSeatBetChips(humanColumn() + 1, 391, 9);
+            drawSeatBetChips(humanColumnX() + 1, 391, 9);
             drawSeatPanel(9);
             passAndFollow(*this, handState);
 
@@ -261,7 +260,7 @@ int Game::humanBet(int kind, int amount, int limit)
     for (int s = 0; s < 9; ++s)
         if (raisesInStreet[s] > raisesInStreet[9]) raise = true;
     if (action[9] < kActionCall) ++enteredPot;
-    action[9] = raise ? 20 : 10;
+    action[9] = raise ? kActionRaise : kActionBet;
     lastActorSeat = 9;
     std::snprintf(textBuf, sizeof textBuf, "%s%d", raise ? "Rise " : "Open ", amount);
     std::snprintf(seatAmountText[9], sizeof seatAmountText[9], "%d", amount);
@@ -272,7 +271,7 @@ int Game::humanBet(int kind, int amount, int limit)
         const int cellX = amount > 9999 ? 9 : 13;
         drawLabel(*this, raise ? kRaiseCell : kBetCell, cellX);
         const int digitsX = amount > 99999 ? 45 : amount > 9999 ? 48 : amount > 999 ? 50 : 52;
-        drawNumber(amount, raise ? picture::kRaiseDigits : picture::kBetDigits, humanColumn() + digitsX, 394, 7);
+        drawNumber(amount, raise ? picture::kRaiseDigits : picture::kBetDigits, humanColumnX() + digitsX, 394, 7);
     }
     if (soundOn) playBetSound(5);
     else pause(30, kOrdinaryPause);
@@ -300,7 +299,7 @@ void Game::playOutHand(int allIn)
     } else {
         drawLabel(*this, kFoldCell, 27);
         // The folded hand stays readable as text.
-        const int x = humanColumn();
+        const int x = humanColumnX();
         const int cards = gameKind == 1 ? 2 : 4;
         if (gameKind == 1) eraseRect(428, 539, x + 10, x + 119);
         else eraseRect(428, 539, x + 1, x + 154);

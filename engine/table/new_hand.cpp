@@ -110,7 +110,7 @@ void Game::postBlinds()
                 raisesAtLastBet[seat] = 1;
             }
         }
-        action[seat] = posted == 0 ? 10 : 20;
+        action[seat] = posted == 0 ? kActionBet : kActionRaise;
         // Heads-up a blind at seat 7 keeps its turn.
         if (!(playersInHand == 2 && seat == 7)) toAct[seat] = 0;
         ++posted;

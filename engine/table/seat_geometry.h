@@ -13,7 +13,14 @@ constexpr bool inTopRow(int seat) { return seat >= 2 && seat <= 6; }
 
 // Left edge of the seat's column at the current seat spacing.
 inline int seatColumnX(int seat) { return seatColumn(seat) * seatSpacing; }
+// The human's column (seat 9's).
+inline int humanColumnX() { return seatColumnX(9); }
 
 // Where a computer seat's action label is drawn.
 inline int actionLabelX(int seat) { return seatColumnX(seat) + 14; }
 inline int actionLabelY(int seat) { return inTopRow(seat) ? 134 : 398; }
+
+// Where a seat's transfer notice is placed: its picture at (x - 4, y - 16),
+// its two lines from x at y - 12 and y - 3.
+inline int transferNoticeX(int seat) { return seatColumn(seat) == 0 ? 10 : seatColumnX(seat); }
+inline int transferNoticeY(int seat) { return inTopRow(seat) ? 66 : 450; }

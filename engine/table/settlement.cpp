@@ -201,7 +201,7 @@ void revealHoleCards(Game& g, bool showdown)
             if (s == 9) {
                 const Card& card = g.humanHoleCards[c];
                 if (!folded) g.drawImage(cardCode(card), x, y, c);
-                else g.drawCardText(card.suit, card.rank, 2 * seatSpacing, 430, c);
+                else g.drawCardText(card.suit, card.rank, humanColumnX(), 430, c);
                 continue;
             }
             if (folded) {
@@ -245,7 +245,7 @@ int handNameFrame(const Game& g, int s)
 void drawHandName(Game& g, int s)
 {
     const int column = seatColumnX(s);
-    const int left = s == 5 || s == 8 ? 55 + 3 * seatSpacing : 54 + column;
+    const int left = (seatColumn(s) == 3 ? 55 : 54) + column;
     spriteFrame = handNameFrame(g, s);
     if (layoutOffsetX == 0) g.drawImage(picture::kHandNames, left + 29, inTopRow(s) ? 154 : 374, 0);
     else if (inTopRow(s)) g.drawImage(picture::kHandNames, left + 43, 179, 0);

@@ -256,7 +256,7 @@ void Game::startStreet()
         const int y = inTopRow(s) ? 127 : 391;
         drawImage(picture::kLabelPlate, seatColumnX(s) + 2, y, 0);
     }
-    drawImage(picture::kLabelPlate, 2 * seatSpacing + 1, 391, 0);
+    drawImage(picture::kLabelPlate, humanColumnX() + 1, 391, 0);
     loopSeat = firstSeat;
     computerBettingLoop(3);
     betControlsLocked = 0;

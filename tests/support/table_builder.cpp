@@ -130,7 +130,7 @@ void setUp(int players, int bigBlind, int structure, int chips, unsigned seed)
         game.outOfBetting[s] = seated ? 0 : 1;
         game.stack[s] = seated ? chips : 0;
         game.toAct[s] = seated ? 1 : 0;
-        game.action[s] = seated ? -1 : 0;
+        game.action[s] = seated ? kActionNone : kActionFold;
         game.seatResult[s] = -1;
         std::strcpy(game.seatAmountText[s], "_");
     }

@@ -142,20 +142,20 @@ void midHand(unsigned seed)
         g.action[s] = code;
         g.toAct[s] = 0;
         g.raisesAtLastBet[s] = raisesBefore;
-        if (code >= 10) std::snprintf(g.seatAmountText[s], sizeof g.seatAmountText[s], "%d", amount - preflop);
+        if (code >= kActionBet) std::snprintf(g.seatAmountText[s], sizeof g.seatAmountText[s], "%d", amount - preflop);
     };
-    acts(2, preflop, 1, 0);
-    acts(3, preflop, 1, 0);
-    acts(4, preflop, 1, 0);
-    acts(5, preflop + 200, 10, 1);
+    acts(2, preflop, kActionCheck, 0);
+    acts(3, preflop, kActionCheck, 0);
+    acts(4, preflop, kActionCheck, 0);
+    acts(5, preflop + 200, kActionBet, 1);
     g.raisesInStreet[5] = 1;
-    acts(7, preflop + 640, 20, 2);
+    acts(7, preflop + 640, kActionRaise, 2);
     g.raisesInStreet[7] = 1;
-    acts(8, preflop + 640, 5, 2);
+    acts(8, preflop + 640, kActionCall, 2);
 
     // Seat 0 pushed its whole stack.
     g.stack[0] = 900;
-    acts(0, 900, 0, 2);
+    acts(0, 900, kActionFold, 2);
     g.outOfBetting[0] = 1;
     g.allInRecord[0] = {2, 0};
     g.allInCount = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "asset_list.h"
+#include "engine/table/seat_geometry.h"
 #include "paint_kit.h"
 
 namespace assets {
@@ -58,6 +59,13 @@ bool writeContactSheet(const std::string& folder, const std::string& pngPath, in
 namespace assets {
 namespace {
 
+// The seat the game places in a column of the top or the bottom row.
+constexpr int seatAt(int column, bool topRow) {
+    for (int seat = 0; seat < 10; ++seat)
+        if (seatColumn(seat) == column && inTopRow(seat) == topRow) return seat;
+    return -1;
+}
+
 // Draws a file of the run folder the way the game does: whole pictures with
 // teal see-through, strip cells opaque.
 struct SceneCanvas {
@@ -107,12 +115,12 @@ bool writeTableScene(const std::string& folder, const std::string& pngPath) {
         for (int y = 0; y < 650; y += 50)
             for (int x = 0; x < 792; x += 50) p.drawImage(x, y, tile);
     }
-    const int sp = 185;
-    const int topSeats[5] = {2, 3, 4, 5, 6};
-    const int chars[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const int sp = kBaseSeatSpacing;
+    // Each seat shows the character of its own number.
     // Top row: backs, plates, labels, panels.
     for (int col = 0; col < 5; ++col) {
         const int c = col * sp;
+        const int seat = seatAt(col, true);
         s.picture("card_shr.bmp", c + 10, 1);
         s.picture("card_shr.bmp", c + 50, 1);
         s.picture("alum_tr1.bmp", c + 10 + 110, 0);
@@ -126,20 +134,19 @@ bool writeTableScene(const std::string& folder, const std::string& pngPath) {
         s.picture("alm.bmp", c + 90, 127);
         s.words(c - 1, 128, QString(33, ' ') + "Total:", QColor(128, 0, 0), 9);
         s.number("newdig3.bmp", 6, 40 + col * 20, c + 136, 130, 7);
-        s.cell("names1.bmp", 37, chars[topSeats[col]], c + 39, 109);
+        s.cell("names1.bmp", 37, seat, c + 39, 109);
     }
     s.picture("f_hand2.bmp", sp + 120, 33);
     // Bottom row: two computer seats each side of the human.
-    const int bottomCols[4] = {0, 1, 3, 4};
-    const int bottomChars[4] = {1, 0, 8, 7};
     for (int k = 0; k < 4; ++k) {
-        const int c = bottomCols[k] * sp;
+        const int col = k < 2 ? k : k + 1;
+        const int c = col * sp;
         s.picture("alm.bmp", c + 2, 391);
         s.cell("bets.bmp", 37, 5 - (k % 2) * 3, c + 26 - 3, 394);
         s.picture("alm.bmp", c + 90, 391);
         s.words(c - 1, 392, QString(33, ' ') + "Total:", QColor(128, 0, 0), 9);
         s.number("newdig3.bmp", 6, 20 * (k + 1), c + 136, 394, 7);
-        s.cell("names1.bmp", 37, bottomChars[k], c + 39, 417);
+        s.cell("names1.bmp", 37, seatAt(col, false), c + 39, 417);
         s.picture("card_shr.bmp", c + 10, 431);
         s.picture("card_shr.bmp", c + 30, 431);
         s.picture("alum_tr1.bmp", c + 10 + 110, 498);
