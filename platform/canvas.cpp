@@ -196,6 +196,7 @@ struct Canvas::Impl {
     std::vector<std::shared_ptr<const Bitmap::Data>> held;
     std::uint64_t holdingRound = nextHoldingRound();
     CoverMask mask;
+    bool drawAtOnce = false;
     detail::TileMarks drawn;   // tiles drawn on since the window last took them
 
     TextFace& face(const Font& f)
@@ -231,7 +232,7 @@ struct Canvas::Impl {
         if (d.box.isEmpty())
             return;
         pending.push_back(d);
-        if (pending.size() >= kPendingLimit)
+        if (drawAtOnce || pending.size() >= kPendingLimit)
             carryOut();
     }
 
@@ -578,6 +579,32 @@ bool Canvas::savePng(const std::string& path) const
 {
     impl_->carryOut();
     return impl_->image.save(QString::fromStdString(path), "PNG");
+}
+
+std::uint64_t Canvas::fingerprint() const
+{
+    impl_->carryOut();
+    // Four multiply-xor lanes over the pixels two at a time, colour bits only.
+    constexpr std::uint64_t kPrime = 1099511628211ull, kColour = 0x00FFFFFF00FFFFFFull;
+    std::uint64_t lane[4] = {14695981039346656037ull, 1, 2, 3};
+    for (int y = 0; y < height(); ++y) {
+        const uchar* row = impl_->image.constScanLine(y);
+        const int pairs = width() / 2;
+        for (int i = 0; i < pairs; ++i) {
+            std::uint64_t w;
+            std::memcpy(&w, row + 8 * i, 8);
+            lane[i & 3] = (lane[i & 3] ^ (w & kColour)) * kPrime;
+        }
+        if (width() % 2)
+            lane[0] = (lane[0] ^ (reinterpret_cast<const QRgb*>(row)[width() - 1] & 0xFFFFFFu)) * kPrime;
+    }
+    return ((lane[0] * kPrime ^ lane[1]) * kPrime ^ lane[2]) * kPrime ^ lane[3];
+}
+
+void Canvas::setDrawingAtOnce(bool atOnce)
+{
+    impl_->carryOut();
+    impl_->drawAtOnce = atOnce;
 }
 
 Canvas& mainCanvas()

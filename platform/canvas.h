@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,10 @@ public:
 
     Colour pixel(int x, int y) const;   // for tests
     bool savePng(const std::string& path) const;
+    // For tests: a hash of every pixel; and carrying out each drawing as
+    // it comes instead of when its pixels are wanted.
+    std::uint64_t fingerprint() const;
+    void setDrawingAtOnce(bool atOnce);
 
     struct Impl;
     Impl& impl() { return *impl_; }
