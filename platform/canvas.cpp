@@ -234,6 +234,8 @@ struct Canvas::Impl {
         pending.push_back(d);
         if (drawAtOnce || pending.size() >= kPendingLimit)
             carryOut();
+        if (this == &mainCanvas().impl())
+            detail::noteDrawing();
     }
 
     // Works back from the newest kept drawing: one whose pixels the later
@@ -620,14 +622,13 @@ QImage& canvasImage(Canvas& c)
     return c.impl().image;
 }
 
-TileMarks takeDrawnTiles(Canvas& c)
+const TileMarks& drawnTiles(Canvas& c)
 {
-    Canvas::Impl& impl = c.impl();
-    impl.carryOut();
-    TileMarks drawn = impl.drawn;
-    impl.drawn.clear();
-    return drawn;
+    c.impl().carryOut();
+    return c.impl().drawn;
 }
+
+void forgetDrawnTiles(Canvas& c) { c.impl().drawn.clear(); }
 } // namespace detail
 
 } // namespace platform

@@ -43,6 +43,8 @@ struct Form::Impl {
     bool closing = false;
     QObject* watcher = nullptr;
     detail::ShownPixels shown;   // what the client area was last painted with
+    // Drawings of the running click handler still looked at for its answer.
+    int drawingsToAnswer = 0;
 };
 
 namespace {
@@ -55,6 +57,27 @@ void applyClientPalette(Form::Impl& f)
     QPalette pal = f.client->palette();
     pal.setColor(QPalette::Window, detail::toQColor(f.colour));
     f.client->setPalette(pal);
+}
+
+// A click is answered on screen by its handler's first drawing that changes
+// a pixel, before the rest of its work and its first pause; only its first
+// few drawings are looked at.
+constexpr int kDrawingsToAnswerClick = 8;
+
+// Copies to the screen the pixels drawn since the last push that differ
+// from what it shows; whether there were any.
+bool pushChanges(Form& form)
+{
+    Form::Impl& f = form.impl();
+    const detail::TileMarks& drawn = detail::drawnTiles(form.canvas());
+    if (!drawn.any())
+        return false;
+    const QRegion changed = f.shown.changes(detail::canvasImage(form.canvas()), drawn);
+    detail::forgetDrawnTiles(form.canvas());
+    if (changed.isEmpty())
+        return false;
+    f.client->repaint(changed);
+    return true;
 }
 
 int menuBarHeight(const Form::Impl& f) { return f.menu ? f.bar->sizeHint().height() : 0; }
@@ -140,7 +163,9 @@ void ClientWidget::mousePressEvent(QMouseEvent* e)
     if (e->buttons() & Qt::MiddleButton) shift |= MiddleHeld;
     const int x = int(e->position().x()), y = int(e->position().y());
     Form& f = form_;
+    f.impl().drawingsToAnswer = kDrawingsToAnswerClick;
     runHandler([&f, b, shift, x, y] { if (f.OnMouseDown) f.OnMouseDown(b, shift, x, y); });
+    f.impl().drawingsToAnswer = 0;
 }
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
@@ -228,6 +253,19 @@ private:
     Form& form_;
     bool exposed_ = false;
 };
+
+void noteDrawing()
+{
+    Form* form = theMainForm;
+    if (!form || form->impl().drawingsToAnswer == 0)
+        return;
+    Form::Impl& f = form->impl();
+    --f.drawingsToAnswer;
+    if (f.window->isVisible() && pushChanges(*form)) {
+        hooks().countPush();
+        f.drawingsToAnswer = 0;
+    }
+}
 
 void pushCanvas()
 {
@@ -451,12 +489,7 @@ void Form::pushToScreen()
     hooks().countPush();
     // Only the pixels drawn since the last push that differ from the screen;
     // Qt repaints exposed parts itself.
-    const detail::TileMarks drawn = detail::takeDrawnTiles(canvas());
-    if (!drawn.any())
-        return;
-    const QRegion changed = impl_->shown.changes(detail::canvasImage(canvas()), drawn);
-    if (!changed.isEmpty())
-        impl_->client->repaint(changed);
+    pushChanges(*this);
 }
 
 QWidget* Form::clientWidget() { return impl_->client; }

@@ -140,6 +140,8 @@ Colour screenPixel(Form& form, int x, int y);
 // The client area's pixels as the window last received them (0xRRGGBB, row
 // by row), read back from the screen without painting anything.
 std::vector<std::uint32_t> pixelsOnScreen(Form& form);
+// The boxes of the controls shown over the canvas, client pixels.
+std::vector<Rect> shownControlBoxes(Form& form);
 
 // A text a shown control shows: a caption of a label, button or radio
 // button, an edit box's text, or a list box line within its view.

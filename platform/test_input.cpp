@@ -126,4 +126,13 @@ std::vector<std::uint32_t> pixelsOnScreen(Form& form)
     return pixels;
 }
 
+std::vector<Rect> shownControlBoxes(Form& form)
+{
+    std::vector<Rect> boxes;
+    for (QWidget* w : form.clientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            boxes.push_back({w->x(), w->y(), w->x() + w->width(), w->y() + w->height()});
+    return boxes;
+}
+
 } // namespace platform::simulate

@@ -18,8 +18,10 @@ QFont toQFont(const Font& f);
 
 // The canvas image with every drawing carried out.
 QImage& canvasImage(Canvas& c);
-// The tiles of the canvas drawn on since the last call (all of them at first).
-TileMarks takeDrawnTiles(Canvas& c);
+// The tiles of the canvas drawn on since they were last forgotten (all of
+// them at first), with every drawing carried out.
+const TileMarks& drawnTiles(Canvas& c);
+void forgetDrawnTiles(Canvas& c);
 
 // The application object, for a window (the desktop's platform when there
 // is a display) or on demand (offscreen).
@@ -30,6 +32,9 @@ bool headless();
 
 // Copies the main canvas to the screen at once, when a window shows it.
 void pushCanvas();
+// A drawing was added to the main canvas: while a click on the main form
+// has changed nothing on screen yet, it goes to the screen at once.
+void noteDrawing();
 // Runs the pending OnPaint of the main form once no handler runs.
 void schedulePendingPaint();
 // A pause or a synchronous sound in the running handler: the clicks made

@@ -428,3 +428,37 @@ TEST_F(FormTest, AfterEveryPushTheScreenShowsExactlyTheCanvas)
         ASSERT_EQ(wrong, "") << "seed " << seed << ", round " << round;
     }
 }
+
+TEST_F(FormTest, AClickShowsOnScreenAtTheFirstDrawingOfItsHandlerThatChangesAPixel)
+{
+    RecordingForm form;
+    form.setBounds(0, 0, 420, 300);
+    form.show();
+    processEvents();
+    Canvas& canvas = form.canvas();
+    struct Case {
+        const char* what;
+        std::vector<Colour> fills;   // one after the other over the same square
+    };
+    const Case cases[] = {
+        {"one fill", {colours::red}},
+        {"a fill that puts back what is shown, then one that does not", {colours::green, colours::red}},
+        {"two that put it back, then a change", {colours::green, colours::green, colours::white}},
+    };
+    for (const Case& c : cases) {
+        canvas.setBrushColour(colours::green);
+        canvas.fillRect({0, 0, canvas.width(), canvas.height()});
+        form.pushToScreen();
+        Colour seen{};
+        form.OnMouseDown = [&](MouseButton, unsigned, int, int) {
+            for (Colour fill : c.fills) {
+                canvas.setBrushColour(fill);
+                canvas.fillRect({100, 100, 140, 130});
+            }
+            // Still inside the handler: no pause, no return yet.
+            seen = Colour::rgb(simulate::pixelsOnScreen(form)[std::size_t(110 * canvas.width() + 120)]);
+        };
+        simulate::clickAt(form, 5, 5);
+        EXPECT_EQ(seen, c.fills.back()) << c.what;
+    }
+}
