@@ -70,6 +70,75 @@ inline int rankOf(const Card& c)
     return unsigned(c.rank) < 13u && c.suit >= 0 ? c.rank : cardCode(c) % 13;
 }
 
+// What the pairs analysis reads from a row's ranks (in descending order):
+// the kind found (0 high card, 1 pair, 2 three of a kind, 3 four of a kind,
+// 4 two pairs, 5 full house), the rank that names it and which cards pair.
+struct PairsShape {
+    int found = 0;
+    int named = 0;
+    int marks[5] = {};
+};
+
+constexpr PairsShape pairsShapeOf(const int* ranks, int count)
+{
+    PairsShape shape;
+    int& found = shape.found;
+    int& d = shape.named;
+    d = count > 0 ? ranks[0] : 0;
+    int run = 0;
+    int prev = 0;
+    // A group of run + 1 equal ranks ends: one group names the hand, a second
+    // one makes two pairs or a full house. Two pairs keep the higher pair's
+    // rank, a full house the rank of its three.
+    auto closeGroup = [&]() {
+        if (found == 0)
+            found = run == 1 ? 1 : run == 2 ? 2 : 3;
+        else if (found == 2)
+            found = 5;
+        else
+            found = run == 1 ? 4 : 5;
+        if (found < 4 || run == 2) d = prev;
+    };
+    for (int j = 0; j < count; ++j) {
+        const int r = ranks[j];
+        if (j > 0 && r == prev) {
+            shape.marks[j - 1] = 1;
+            shape.marks[j] = 1;
+            ++run;
+        } else if (j > 0 && run > 0) {
+            closeGroup();
+            run = 0;
+        }
+        prev = r;
+    }
+    if (run > 0) closeGroup();
+    return shape;
+}
+
+// Pairs, trips and quads of the same band: twos to sixes, sevens to tens,
+// jacks to aces.
+constexpr int bandedValue(int rank, int low, int middle, int high)
+{
+    if (rank < 5) return low + rank;
+    if (rank < 9) return middle + rank;
+    return high + rank;
+}
+
+// The pairs analyser's value of a kind found, named by rank d.
+constexpr int pairsValue(int found, int d)
+{
+    int v = 0;
+    switch (found) {
+    case 0: v = d > 9 ? d + 100 : d; break;
+    case 1: v = bandedValue(d, 200, 300, 600); break;
+    case 2: v = bandedValue(d, 1000, 1100, 1200); break;
+    case 3: v = d + 1700; break;
+    case 4: v = bandedValue(d, 700, 800, 900); break;
+    default: v = d < 7 ? d + 1500 : d + 1600; break;
+    }
+    return v == 1699 ? 0 : v;  // four absent cards: nothing to rate
+}
+
 // Rows hold at most five cards; a longer count rates the first five.
 constexpr int clampRowLength(int count) { return count < 0 ? 0 : count > 5 ? 5 : count; }
 

@@ -67,6 +67,65 @@ void sortInOrder(int countingIndex, Card* to, CardAt card)
     for (int i = 0; i < 5; ++i) to[i] = card((order >> (3 * i)) & 7);
 }
 
+// The pairs analysis of five cards sorted by rank depends on which
+// neighbours have equal ranks (bit j: cards j and j + 1) and on the ranks
+// themselves. For each of the 16 patterns, the analysis of ranks that pair
+// that way tells the kind, the marks, the card whose rank names the hand and
+// the order in which the tie-break numbers read the cards: marked first.
+struct PairsPattern {
+    int found;
+    int namedBy;
+    int marks[5];
+    int marked;       // how many cards are marked
+    int readOrder[5];
+};
+
+struct PairsPatterns {
+    PairsPattern of[16];
+};
+
+constexpr PairsPatterns buildPairsPatterns()
+{
+    PairsPatterns patterns{};
+    for (int p = 0; p < 16; ++p) {
+        int ranks[5] = {12};
+        for (int j = 0; j < 4; ++j) ranks[j + 1] = (p >> j & 1) ? ranks[j] : ranks[j] - 1;
+        const PairsShape shape = pairsShapeOf(ranks, 5);
+        PairsPattern& pattern = patterns.of[p];
+        pattern.found = shape.found;
+        while (ranks[pattern.namedBy] != shape.named) ++pattern.namedBy;
+        int n = 0;
+        for (int j = 0; j < 5; ++j) {
+            pattern.marks[j] = shape.marks[j];
+            if (shape.marks[j]) pattern.readOrder[n++] = j;
+        }
+        pattern.marked = n;
+        for (int j = 0; j < 5; ++j)
+            if (!shape.marks[j]) pattern.readOrder[n++] = j;
+    }
+    return patterns;
+}
+
+constexpr PairsPatterns kPairsPatterns = buildPairsPatterns();
+
+// What AnalisBasic::analysePairs leaves for five cards of the pack sorted by
+// rank.
+void analyseFivePairs(AnalisBasic& pairs, const Card* row, int slot)
+{
+    const int r[5] = {row[0].rank, row[1].rank, row[2].rank, row[3].rank, row[4].rank};
+    const int p = int(r[0] == r[1]) | int(r[1] == r[2]) << 1 | int(r[2] == r[3]) << 2 | int(r[3] == r[4]) << 3;
+    const PairsPattern& pattern = kPairsPatterns.of[p];
+    for (int j = 0; j < 5; ++j) pairs.mark[slot][j] = pattern.marks[j];
+    pairs.kind[slot] = pattern.found;
+    pairs.value[slot] = pairsValue(pattern.found, r[pattern.namedBy]);
+    int marked = 0;
+    for (int k = 0; k < pattern.marked; ++k) marked = marked * 100 + r[pattern.readOrder[k]];
+    int tiebreak = marked;
+    for (int k = pattern.marked; k < 5; ++k) tiebreak = tiebreak * 100 + r[pattern.readOrder[k]];
+    handRanks[slot] = marked;
+    handTiebreak[slot] = tiebreak;
+}
+
 void clearAnalyserSlot(AnalisBasic& a, int slot)
 {
     for (int& m : a.mark[slot]) m = 0;
@@ -125,7 +184,7 @@ int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& 
     const KeyCounts rankCounts =
         countKeysBelow({given[0].rank, given[1].rank, given[2].rank, given[3].rank, given[4].rank});
     sortInOrder(rankCounts.index(), row, [&](unsigned p) { return given[p]; });
-    pairs.analysePairs(row, slot, 5);
+    analyseFivePairs(pairs, row, slot);
     const int pairsKind = pairs.kind[slot];
     if (pairsKind != 0 && pairsKind != 1) return 0;  // two pairs or better: no flush or straight
 
@@ -135,32 +194,30 @@ int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& 
         pairs.mark[slot][j] = 0;
     }
 
-    // The flush analysis reads the row sorted by code, which is then sorted
-    // by rank again. The codes differ, so card i stands at position
-    // 4 - (codes below it) of the row sorted by code, and the ranks there
-    // compare as they do here. The re-sort changes the row only where two
-    // ranks are equal.
-    const KeyCounts codeCounts = countKeysBelow(
-        {cardCode(given[0]), cardCode(given[1]), cardCode(given[2]), cardCode(given[3]), cardCode(given[4])});
-    Card byCode[5];
-    int reSortIndex = 0;
-    constexpr int kPowersOfFive[5] = {1, 5, 25, 125, 625};
-    for (int i = 0; i < 5; ++i) {
-        byCode[4 - codeCounts.below[i]] = given[i];
-        reSortIndex += rankCounts.below[i] * kPowersOfFive[codeCounts.below[i]];
-    }
-
     // Fewer than four of a suit: the flush analysis finds nothing and leaves
-    // the odd card alone.
+    // the odd card alone. The re-sort by rank after the sort by code changes
+    // the row only where two ranks are equal.
+    const bool flushAnalysed = fourOfOneSuit(given);
     int f = 0;
-    if (fourOfOneSuit(given)) {
-        f = flush.analyseFlush(byCode, slot, 5);
+    if (flushAnalysed || pairsKind == 1) {
+        // The codes differ, so card i stands at position 4 - (codes below it)
+        // of the row sorted by code, and the ranks there compare as here.
+        const KeyCounts codeCounts = countKeysBelow(
+            {cardCode(given[0]), cardCode(given[1]), cardCode(given[2]), cardCode(given[3]), cardCode(given[4])});
+        Card byCode[5];
+        int reSortIndex = 0;
+        constexpr int kPowersOfFive[5] = {1, 5, 25, 125, 625};
+        for (int i = 0; i < 5; ++i) {
+            byCode[4 - codeCounts.below[i]] = given[i];
+            reSortIndex += rankCounts.below[i] * kPowersOfFive[codeCounts.below[i]];
+        }
+        if (flushAnalysed) f = flush.analyseFlush(byCode, slot, 5);
         sortInOrder(reSortIndex, row, [&](unsigned p) { return byCode[p]; });
-        flush.markFlushCards(row, slot, 5);
-    } else {
-        clearAnalyserSlot(flush, slot);
-        if (pairsKind == 1) sortInOrder(reSortIndex, row, [&](unsigned p) { return byCode[p]; });
     }
+    if (flushAnalysed)
+        flush.markFlushCards(row, slot, 5);
+    else
+        clearAnalyserSlot(flush, slot);
     const int parts = kFlushRated | (f != 0 ? kOddCardSet : 0);
     if (f == 2) return parts;
 
