@@ -13,7 +13,7 @@ constexpr int kBoardTriples[10][3] = {
     {0, 2, 4}, {0, 3, 4}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4},
 };
 
-void swapRows(Card (&a)[5], Card (&b)[5])
+void swapRows(Card* a, Card* b)
 {
     for (int i = 0; i < 5; ++i) {
         const Card t = a[i];
@@ -25,19 +25,21 @@ void swapRows(Card (&a)[5], Card (&b)[5])
 // Texas Hold'em reuses rows 4, 5 and 10..20 for the combinations with one
 // hole card or none, so that rows 0..5 are the turn's six and 0..20 the
 // river's twenty-one.
-void layOutTexas(Card (*combo)[5], const Card* hole, const Card* board)
+// `combo(f)` is the seat's row of combination f.
+template <typename RowOf>
+void layOutTexas(RowOf combo, const Card* hole, const Card* board)
 {
     for (int x = 0; x < 10; ++x) {
-        Card* row = combo[10 + x];
+        Card* row = combo(10 + x);
         row[0] = hole[x % 2];
         const int left = 4 - x / 2;
         int n = 1;
         for (int b = 0; b < 5; ++b)
             if (b != left) row[n++] = board[b];
     }
-    for (int i = 0; i < 5; ++i) combo[20][i] = board[i];
-    swapRows(combo[4], combo[10]);
-    swapRows(combo[5], combo[11]);
+    for (int i = 0; i < 5; ++i) combo(20)[i] = board[i];
+    swapRows(combo(4), combo(10));
+    swapRows(combo(5), combo(11));
 }
 
 }  // namespace
@@ -58,15 +60,7 @@ void Game::buildCombinations()
     }
     if (gameKind != 1) return;
 
-    // The Texas rows of one seat are spread over the combination blocks, so
-    // lay them out through a contiguous copy.
-    Card rows[60][5];
-    for (int seat = 0; seat < 9; ++seat) {
-        for (int f = 0; f < 21; ++f)
-            for (int i = 0; i < 5; ++i) rows[f][i] = combinations[f][seat][i];
-        layOutTexas(rows, seatHand[seat], board);
-        for (int f = 0; f < 21; ++f)
-            for (int i = 0; i < 5; ++i) combinations[f][seat][i] = rows[f][i];
-    }
-    layOutTexas(humanCombos, humanHand, board);
+    for (int seat = 0; seat < 9; ++seat)
+        layOutTexas([&](int f) { return combinations[f][seat]; }, seatHand[seat], board);
+    layOutTexas([&](int f) { return humanCombos[f]; }, humanHand, board);
 }

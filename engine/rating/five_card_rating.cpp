@@ -71,17 +71,19 @@ void sortInOrder(int countingIndex, Card* to, CardAt card)
 // neighbours have equal ranks (bit j: cards j and j + 1) and on the ranks
 // themselves. For each of the 16 patterns, the analysis of ranks that pair
 // that way tells the kind, the marks, the card whose rank names the hand and
-// the order in which the tie-break numbers read the cards: marked first.
+// the weight of each card's rank in the tie-break numbers, which read the
+// marked cards first, two decimal digits a card.
 struct PairsPattern {
     int found;
     int namedBy;
     int marks[5];
-    int marked;       // how many cards are marked
-    int readOrder[5];
+    int inRanks[5];
+    int inTiebreak[5];
 };
 
 struct PairsPatterns {
     PairsPattern of[16];
+    int value[6][13];   // by kind found and naming rank
 };
 
 constexpr PairsPatterns buildPairsPatterns()
@@ -94,15 +96,21 @@ constexpr PairsPatterns buildPairsPatterns()
         PairsPattern& pattern = patterns.of[p];
         pattern.found = shape.found;
         while (ranks[pattern.namedBy] != shape.named) ++pattern.namedBy;
-        int n = 0;
+        int readOrder[5] = {};
+        int marked = 0;
         for (int j = 0; j < 5; ++j) {
             pattern.marks[j] = shape.marks[j];
-            if (shape.marks[j]) pattern.readOrder[n++] = j;
+            if (shape.marks[j]) readOrder[marked++] = j;
         }
-        pattern.marked = n;
+        int n = marked;
         for (int j = 0; j < 5; ++j)
-            if (!shape.marks[j]) pattern.readOrder[n++] = j;
+            if (!shape.marks[j]) readOrder[n++] = j;
+        constexpr int kDigitWeights[5] = {1, 100, 10000, 1000000, 100000000};
+        for (int k = 0; k < 5; ++k) pattern.inTiebreak[readOrder[k]] = kDigitWeights[4 - k];
+        for (int k = 0; k < marked; ++k) pattern.inRanks[readOrder[k]] = kDigitWeights[marked - 1 - k];
     }
+    for (int found = 0; found < 6; ++found)
+        for (int d = 0; d < 13; ++d) patterns.value[found][d] = pairsValue(found, d);
     return patterns;
 }
 
@@ -115,14 +123,16 @@ void analyseFivePairs(AnalisBasic& pairs, const Card* row, int slot)
     const int r[5] = {row[0].rank, row[1].rank, row[2].rank, row[3].rank, row[4].rank};
     const int p = int(r[0] == r[1]) | int(r[1] == r[2]) << 1 | int(r[2] == r[3]) << 2 | int(r[3] == r[4]) << 3;
     const PairsPattern& pattern = kPairsPatterns.of[p];
-    for (int j = 0; j < 5; ++j) pairs.mark[slot][j] = pattern.marks[j];
+    int ranks = 0;
+    int tiebreak = 0;
+    for (int j = 0; j < 5; ++j) {
+        pairs.mark[slot][j] = pattern.marks[j];
+        ranks += r[j] * pattern.inRanks[j];
+        tiebreak += r[j] * pattern.inTiebreak[j];
+    }
     pairs.kind[slot] = pattern.found;
-    pairs.value[slot] = pairsValue(pattern.found, r[pattern.namedBy]);
-    int marked = 0;
-    for (int k = 0; k < pattern.marked; ++k) marked = marked * 100 + r[pattern.readOrder[k]];
-    int tiebreak = marked;
-    for (int k = pattern.marked; k < 5; ++k) tiebreak = tiebreak * 100 + r[pattern.readOrder[k]];
-    handRanks[slot] = marked;
+    pairs.value[slot] = kPairsPatterns.value[pattern.found][r[pattern.namedBy]];
+    handRanks[slot] = ranks;
     handTiebreak[slot] = tiebreak;
 }
 
@@ -148,14 +158,11 @@ bool fourOfOneSuit(const Card* row)
 // fewer than three missing ranks (a pair counting two).
 bool straightAnalysisFinds(const Card* row)
 {
-    int step[4];
-    for (int i = 0; i < 4; ++i) step[i] = row[i].rank - row[i + 1].rank;
-    const bool threeSteps = step[1] == 1 && step[2] == 1 && (step[0] == 1 || step[3] == 1);
-    if (threeSteps) return true;
-    if (street != 1) return false;
-    int gap = 0;
-    for (const int d : step) gap += d == 0 ? 2 : d - 1;
-    return gap < 3;
+    const int r0 = row[0].rank, r1 = row[1].rank, r2 = row[2].rank, r3 = row[3].rank, r4 = row[4].rank;
+    const bool threeSteps = (r1 - r2 == 1) & (r2 - r3 == 1) & ((r0 - r1 == 1) | (r3 - r4 == 1));
+    auto missing = [](int step) { return step == 0 ? 2 : step - 1; };
+    const int gap = missing(r0 - r1) + missing(r1 - r2) + missing(r2 - r3) + missing(r3 - r4);
+    return threeSteps | ((street == 1) & (gap < 3));
 }
 
 }  // namespace
@@ -163,14 +170,15 @@ bool straightAnalysisFinds(const Card* row)
 std::uint64_t fiveCardSet(const Card* row)
 {
     std::uint64_t set = 0;
+    bool faulty = false;
     for (int i = 0; i < 5; ++i) {
         const Card& c = row[i];
-        if (unsigned(c.suit) > 3u || unsigned(c.rank) > 12u) return 0;
-        const std::uint64_t bit = std::uint64_t(1) << cardCode(c);
-        if (set & bit) return 0;
+        faulty |= (unsigned(c.suit) > 3u) | (unsigned(c.rank) > 12u);
+        const std::uint64_t bit = std::uint64_t(1) << (cardCode(c) & 63);
+        faulty |= (set & bit) != 0;
         set |= bit;
     }
-    return set;
+    return faulty ? 0 : set;
 }
 
 int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& straight, Card* row, int slot,
