@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/globals.h"
@@ -18,14 +19,17 @@ struct Analysers {
     AnalisWithStrait straight;
 };
 
-void scribble(Analysers& a, int slot)
+// Puts the same leftovers of an earlier rating into one slot of both.
+void scribble(Analysers& a, Analysers& b, int slot, std::minstd_rand& rng)
 {
-    for (AnalisBasic* x : {&a.pairs, static_cast<AnalisBasic*>(&a.flush), static_cast<AnalisBasic*>(&a.straight)}) {
-        for (int& m : x->mark[slot]) m = random(2);
-        x->kind[slot] = random(10);
-        x->value[slot] = random(2000);
+    AnalisBasic* x[3] = {&a.pairs, &a.flush, &a.straight};
+    AnalisBasic* y[3] = {&b.pairs, &b.flush, &b.straight};
+    for (int k = 0; k < 3; ++k) {
+        for (int j = 0; j < 5; ++j) x[k]->mark[slot][j] = y[k]->mark[slot][j] = static_cast<int>(rng() % 2);
+        x[k]->kind[slot] = y[k]->kind[slot] = static_cast<int>(rng() % 10);
+        x[k]->value[slot] = y[k]->value[slot] = static_cast<int>(rng() % 2000);
     }
-    a.flush.oddCard[slot] = random(53) - 1;
+    a.flush.oddCard[slot] = b.flush.oddCard[slot] = static_cast<int>(rng() % 53) - 1;
 }
 
 // Everything a rating can leave behind in one slot.
@@ -57,10 +61,21 @@ Left leftBy(const Analysers& a, const Card* row, int slot, int parts)
 
 // Rates one row both ways from the same leftovers: the plain sequence (sort
 // by rank, then rateHand) and rateFiveCards. Returns "" or what differs.
-std::string compareRatings(Analysers& plain, Analysers& fast, const Card* given, int slot)
+std::string text(const Left& l)
 {
-    scribble(plain, slot);
-    fast = plain;
+    std::string t = "parts " + std::to_string(l.parts);
+    for (int k = 0; k < 3; ++k) {
+        t += k == 0 ? " | pairs " : k == 1 ? " | flush " : " | straight ";
+        for (const int m : l.marks[k]) t += std::to_string(m);
+        t += " kind " + std::to_string(l.kinds[k]) + " value " + std::to_string(l.values[k]);
+    }
+    return t + " | odd " + std::to_string(l.oddCard) + " ranks " + std::to_string(l.ranks) + " tiebreak " +
+           std::to_string(l.tiebreak);
+}
+
+std::string compareRatings(Analysers& plain, Analysers& fast, const Card* given, int slot, std::minstd_rand& rng)
+{
+    scribble(plain, fast, slot, rng);
     handRanks[slot] = handTiebreak[slot] = -7;
 
     Card plainRow[5], fastRow[5];
@@ -76,8 +91,8 @@ std::string compareRatings(Analysers& plain, Analysers& fast, const Card* given,
     const Left got = leftBy(fast, fastRow, slot, fastParts);
     if (got == expected) return "";
     return "street " + std::to_string(street) + " slot " + std::to_string(slot) + " cards " + cardsText(given, 5) +
-           ": plain leaves row " + cardsText(plainRow, 5) + " ranks " + std::to_string(expected.ranks) +
-           ", fast leaves row " + cardsText(fastRow, 5) + " ranks " + std::to_string(got.ranks);
+           "\n  plain: row " + cardsText(plainRow, 5) + " " + text(expected) + "\n  fast:  row " +
+           cardsText(fastRow, 5) + " " + text(got);
 }
 
 // Every set of five cards of the pack, each in a shuffled order and on one of
@@ -88,7 +103,7 @@ std::string compareRatings(Analysers& plain, Analysers& fast, const Card* given,
 TEST(FiveCardRating, EverySetOfFiveLeavesWhatThePlainSequenceLeaves)
 {
     const unsigned seed = 2512;
-    seedRandomWith(seed);
+    std::minstd_rand rng(seed);
     int sets = 0;
     int failures = 0;
     auto plain = std::make_unique<Analysers>();
@@ -101,11 +116,11 @@ TEST(FiveCardRating, EverySetOfFiveLeavesWhatThePlainSequenceLeaves)
                     for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
                         Card row[5];
                         for (int i = 0; i < 5; ++i) row[i] = cardFromCode(c[i]);
-                        for (int i = 4; i > 0; --i) std::swap(row[i], row[random(i + 1)]);
+                        for (int i = 4; i > 0; --i) std::swap(row[i], row[rng() % (i + 1)]);
                         street = 1 + sets % 3;
                         gameKind = 1 + sets / 3 % 2;
                         ++sets;
-                        const std::string diff = compareRatings(*plain, *fast, row, random(10));
+                        const std::string diff = compareRatings(*plain, *fast, row, static_cast<int>(rng() % 10), rng);
                         if (diff.empty()) continue;
                         ADD_FAILURE() << "seed " << seed << ": " << diff;
                         if (++failures == 20) return;
