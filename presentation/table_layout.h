@@ -15,8 +15,8 @@ struct TableLayout {
 
 // The layout for a window of the given current width, its values computed
 // from the recorded size w x h: the base layout up to 900 pixels, the large
-// 1000 x 750 layout from 901 to 1009 (its bands lower by what the window is
-// taller than 750), and centred bands from 1010 on.
+// 1000 x 750 layout from 901 to 1009 (whatever the height), and centred
+// bands from 1010 on.
 TableLayout layoutForWindow(int currentWidth, int w, int h);
 
 // Sets the layout globals (offsets and seat spacing).

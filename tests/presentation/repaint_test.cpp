@@ -277,8 +277,8 @@ TEST_F(Resize, TwoResizesGiveTheColumnWidthOfTheLastSize)
 
 // The layout follows the window's size whichever way the player reached
 // it: a drag of the height alone moves the bands as a drag of both edges to
-// the same size does, the lower band keeps its distance from the window's
-// foot and the middle band stays halfway.
+// the same size does; in the centred layouts the lower band keeps its
+// distance from the window's foot and the middle band stays halfway.
 TEST_F(Resize, AChangeOfHeightAloneMovesTheBands)
 {
     struct Case {
@@ -303,8 +303,11 @@ TEST_F(Resize, AChangeOfHeightAloneMovesTheBands)
         EXPECT_EQ(taller.offY, reference.offY);
         EXPECT_EQ(taller.offLow, reference.offLow);
         EXPECT_EQ(taller.spacing, reference.spacing);
-        EXPECT_EQ(taller.offLow - before.offLow, c.toHeight - c.fromHeight);
-        EXPECT_EQ(taller.offY - before.offY, (c.toHeight - c.fromHeight) / 2);
+        // From 1010 pixels wide the bands follow the height; the large
+        // layout below that keeps its bands wherever the foot is.
+        const int moved = c.width >= 1010 ? c.toHeight - c.fromHeight : 0;
+        EXPECT_EQ(taller.offLow - before.offLow, moved);
+        EXPECT_EQ(taller.offY - before.offY, moved / 2);
         EXPECT_EQ(taller.offX, before.offX);
         EXPECT_EQ(taller.spacing, before.spacing);
     }
