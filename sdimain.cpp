@@ -2,8 +2,8 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/lobby_panel.h"
 #include "presentation/window_state.h"
-#include "tournament/lobby_panel.h"
 
 TForm1* Form1 = nullptr;
 

@@ -214,9 +214,9 @@ public:
     void Button7Click();
     void Button8Click();
 
-    // ---- Tournament lobby (tournament/lobby_panel.cpp) ------------------------
+    // ---- Tournament lobby (presentation/lobby_panel.cpp) ----------------------
     // The panel over the whole table; its 18 table blocks and 108 entrant
-    // labels are reached through the lookup tables of tournament/lobby_panel.h.
+    // labels are reached through the lookup tables of presentation/lobby_panel.h.
     platform::Panel TournamentsPanel{*this};
     platform::Label Label41{TournamentsPanel};    // the tournament's title
     platform::Panel Panel8{platform::Parent(TournamentsPanel)};     // the statistics

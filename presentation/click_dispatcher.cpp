@@ -10,7 +10,6 @@
 #include "engine/table/seat_geometry.h"
 #include "engine/table/seat_search.h"
 #include "presentation/click_folding.h"
-#include "presentation/later_screens.h"
 #include "presentation/options_screen.h"
 #include "presentation/pause_and_sound.h"
 #include "presentation/sounds.h"
@@ -18,6 +17,8 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
+#include "tournament/blind_levels.h"
+#include "tournament/tournament_end.h"
 
 namespace {
 

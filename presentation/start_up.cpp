@@ -15,14 +15,13 @@
 #include "presentation/game_file_names.h"
 #include "presentation/click_dispatcher.h"
 #include "presentation/human_bet_label.h"
-#include "presentation/later_screens.h"
+#include "presentation/lobby_panel.h"
 #include "presentation/raise_panel.h"
 #include "presentation/start_up.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "presentation/window_table_view.h"
 #include "sdimain.h"
-#include "tournament/lobby_panel.h"
 #include "tournament/tournament_globals.h"
 
 void resetWindowUnit()

@@ -39,7 +39,7 @@ struct WindowGlobals {
     // Size of the window that stands in while none exists (see window_access.h).
     int headlessWidth = 800;
     int headlessHeight = 592;
-    // Lookup tables of the lobby components (see tournament/lobby_panel.h).
+    // Lookup tables of the lobby components (see presentation/lobby_panel.h).
     platform::Label* lobbyNameLabels[kLobbyEntrants] = {};
     platform::Label* lobbyChipLabels[kLobbyEntrants] = {};
     platform::Label* lobbyTableTitles[kLobbyBlocks] = {};

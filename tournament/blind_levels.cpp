@@ -8,7 +8,6 @@
 #include "engine/game.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "presentation/later_screens.h"
 #include "tournament/tournament_globals.h"
 
 int blindLevelAfter(long long elapsedSeconds)

@@ -14,3 +14,6 @@ int blindLevelAfter(long long elapsedSeconds);
 
 // The text of the "New Level" box for a big blind.
 std::string newLevelText(int bigBlind);
+
+// Next hand in a tournament: the big blind of the level reached by now.
+void applyTournamentBlindLevel();

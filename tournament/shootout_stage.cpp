@@ -12,6 +12,7 @@
 #include "tournament/tournament_globals.h"
 #include "tournament/tournament_seats.h"
 #include "tournament/tournament_end.h"
+#include "tournament/tournament_seats.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/seat_state.h"
-#include "presentation/later_screens.h"
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"

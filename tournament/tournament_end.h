@@ -24,3 +24,6 @@ void fillHumanTable(Game& g);
 // or another, holds chips.
 bool humanWonTournament(const Game& g);
 
+// The human has no chips left in a tournament: it ends, lost.
+void endLostTournament();
+

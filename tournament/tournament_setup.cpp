@@ -3,7 +3,7 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
-#include "tournament/lobby_panel.h"
+#include "presentation/lobby_panel.h"
 #include "tournament/tournament_globals.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"

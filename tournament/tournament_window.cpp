@@ -3,8 +3,8 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/window_controls.h"
+#include "presentation/lobby_panel.h"
 #include "sdimain.h"
-#include "tournament/lobby_panel.h"
 
 void disableTournamentMenuItems()
 {

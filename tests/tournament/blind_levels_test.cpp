@@ -3,7 +3,6 @@
 
 #include "engine/game.h"
 #include "platform/test_hooks.h"
-#include "presentation/later_screens.h"
 #include "support/headless_table.h"
 #include "tournament/blind_levels.h"
 #include "tournament/tournament_globals.h"

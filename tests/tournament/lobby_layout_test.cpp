@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "presentation/lobby_layout.h"
 #include "support/fresh_game.h"
 #include "support/tournament_field.h"
-#include "tournament/lobby_layout.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/game.h"
 #include "engine/globals.h"
+#include "presentation/lobby_layout.h"
 #include "presentation/window_state.h"
 #include "support/headless_tournament.h"
-#include "tournament/lobby_layout.h"
 #include "tournament/tournament_kinds.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "platform/test_hooks.h"
+#include "presentation/lobby_panel.h"
 #include "support/tournament_field.h"
-#include "tournament/lobby_panel.h"
 #include "window_session.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/test_hooks.h"
+#include "presentation/lobby_panel.h"
 #include "presentation/repaint.h"
 #include "presentation/window_state.h"
 #include "support/table_builder.h"
-#include "tournament/lobby_panel.h"
 #include "tournament/nicknames.h"
 
 namespace scenes {

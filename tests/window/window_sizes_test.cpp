@@ -18,8 +18,8 @@
 #include "engine/globals.h"
 #include "platform/form.h"
 #include "platform/test_hooks.h"
+#include "presentation/lobby_panel.h"
 #include "presentation/window_state.h"
-#include "tournament/lobby_panel.h"
 #include "window_scenes.h"
 
 namespace {

@@ -30,6 +30,9 @@ inline constexpr auto& lobbyChipLabels = windowGlobals.lobbyChipLabels;
 inline constexpr auto& lobbyTableTitles = windowGlobals.lobbyTableTitles;
 inline constexpr auto& lobbyTableHeaders = windowGlobals.lobbyTableHeaders;
 inline constexpr auto& lobbyTableFrames = windowGlobals.lobbyTableFrames;
+// Start-up: the lobby's geometry into the game and its lookup tables of
+// name, chip, title, header and frame components.
+void fillLobbyTables();
 
 // The tournament set-up's part of the lobby: lays the grid out for
 // Game::tableCount tables, puts every entrant's name and chips on its labels

@@ -2,7 +2,7 @@
 // every entrant's name and chips, the list of tables, the ranking and the
 // statistics. It only reads the tournament; opening it refreshes every text
 // and fits the panel to the window.
-#include "tournament/lobby_panel.h"
+#include "presentation/lobby_panel.h"
 
 #include <algorithm>
 #include <string>
@@ -11,9 +11,8 @@
 #include "engine/globals.h"
 #include "engine/table/window_controls.h"
 #include "platform/font.h"
-#include "presentation/later_screens.h"
+#include "presentation/lobby_layout.h"
 #include "sdimain.h"
-#include "tournament/lobby_layout.h"
 #include "tournament/tournament_kinds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Where the lobby puts its table blocks and entrant labels, and the lines of
 // its table list and ranking. Fixed-width lines: the lists use a monospaced
 // face, so the blank padding is what aligns the columns.
-#include "tournament/lobby_layout.h"
+#include "presentation/lobby_layout.h"
 
 #include <utility>
 
