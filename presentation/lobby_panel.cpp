@@ -297,7 +297,7 @@ LobbyGridExtent lobbyGridExtent()
     return {lobbyChipLabels[0]->top(), lobbyChipLabels[lastEntrant]->top() + lobbyChipLabels[lastEntrant]->height()};
 }
 
-void placeLobbyForSetUp()
+void windowPlaceLobbyForSetUp()
 {
     if (!lobbyReady()) return;
     const int tables = game.tableCount;
@@ -319,6 +319,12 @@ void placeLobbyForSetUp()
         lobbyNameLabels[k]->setVisible(shown);
         lobbyChipLabels[k]->setVisible(shown);
     }
+}
+
+void windowShowPlayerInLobby()
+{
+    const int k = game.tournamentTableSize - 1;
+    if (k >= 0 && k < 108 && lobbyNameLabels[k]) lobbyNameLabels[k]->setCaption(playerName);
 }
 
 void TForm1::ShowTournamentLobby1Click()

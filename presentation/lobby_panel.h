@@ -34,11 +34,11 @@ inline constexpr auto& lobbyTableFrames = windowGlobals.lobbyTableFrames;
 // name, chip, title, header and frame components.
 void fillLobbyTables();
 
-// The tournament set-up's part of the lobby: lays the grid out for
-// Game::tableCount tables, puts every entrant's name and chips on its labels
-// and shows the blocks and labels in use, hiding the rest. Does nothing
-// without a window.
-void placeLobbyForSetUp();
+// The window's side of placeLobbyForSetUp (tournament/tournament_window.h).
+// Does nothing without a window.
+void windowPlaceLobbyForSetUp();
+// The window's side of showPlayerInLobby (tournament/tournament_window.h).
+void windowShowPlayerInLobby();
 
 // Where the grid's first and last element stand after an opening, in panel
 // pixels: for the geometry tests.

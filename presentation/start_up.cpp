@@ -21,12 +21,14 @@
 #include "presentation/window_access.h"
 #include "presentation/window_state.h"
 #include "presentation/window_table_view.h"
+#include "presentation/window_tournament.h"
 #include "sdimain.h"
 #include "tournament/tournament_globals.h"
 
 void resetWindowUnit()
 {
     installWindowTableView();
+    installWindowTournament();
     resetWindowState();
     resetTournamentGlobals();
 }

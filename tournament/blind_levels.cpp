@@ -6,9 +6,8 @@
 #include <string>
 
 #include "engine/game.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "tournament/tournament_globals.h"
+#include "tournament/tournament_window.h"
 
 int blindLevelAfter(long long elapsedSeconds)
 {
@@ -24,13 +23,13 @@ std::string newLevelText(int bigBlind)
 
 void applyTournamentBlindLevel()
 {
-    const long long elapsed = static_cast<long long>(platform::calendarSeconds()) - tournamentStartTime;
+    const long long elapsed = static_cast<long long>(tournamentCalendarSeconds()) - tournamentStartTime;
     const int level = blindLevelAfter(elapsed);
     const int newBigBlind = blindLevelTable[level];
     // Level 0 (and a big blind already right) goes without a word, so the
     // blinds of a new clock fall back quietly.
     if (level > 0 && newBigBlind != game.bigBlind)
-        platform::messageBox(newLevelText(newBigBlind), "New Level", platform::Buttons::Ok);
+        showNewLevelBox(newLevelText(newBigBlind));
     game.bigBlind = newBigBlind;
     game.blindLevel = level + 1;
 }

@@ -1,44 +1,17 @@
 // The end of a shoot-out stage: the human has won his table, so every other
 // table's chip leader is its winner too; the winners start again with fresh
 // chips at a fraction of the tables.
-#include <cstdint>
-
 #include "engine/game.h"
-#include "engine/globals.h"
-#include "platform/clock.h"
-#include "presentation/pen.h"
 #include "tournament/blind_levels.h"
 #include "tournament/table_seats.h"
+#include "tournament/tournament_end.h"
 #include "tournament/tournament_globals.h"
 #include "tournament/tournament_seats.h"
-#include "tournament/tournament_end.h"
-#include "tournament/tournament_seats.h"
+#include "tournament/tournament_window.h"
 
 namespace {
 
 constexpr int kStageChips = 4000;
-constexpr int kWaitsWhileSkipping = 29333;
-
-void fillRows(int left, int right, int top, int bottom)
-{
-    for (int y = top; y <= bottom; ++y) penLine(left + layoutOffsetX, y + layoutOffsetY, right + 1 + layoutOffsetX, y + layoutOffsetY);
-}
-
-// While the other tables play their stage to the end: a bar that fills up.
-void runTimeAccelerator(Game& g)
-{
-    penColour(6);
-    fillRows(240, 399, 194, 227);
-    g.drawText(250, 195, "Time accelerator is running", 14, -5, 2);
-    penColour(12);
-    for (int i = 0; i < 12; ++i) {
-        g.pause(15, kWaitsWhileSkipping);
-        fillRows(245 + 12 * i, 255 + 12 * i, 210, 225);
-    }
-    g.eraseRect(192, 232, 240, 410);
-    g.drawText(199, 202, "All tables are finished. New round starts.", 14, -5, 2);
-    for (int k = 0; k < 4; ++k) g.pause(30, kWaitsWhileSkipping);
-}
 
 }  // namespace
 
@@ -92,7 +65,7 @@ bool endShootoutStage(Game& g)
     g.minChips = g.maxChips = kStageChips;
     // The new stage starts at the first level at once: every seat is
     // measured against this big blind before the next hand's level step.
-    tournamentStartTime = static_cast<int>(platform::calendarSeconds());
+    tournamentStartTime = static_cast<int>(tournamentCalendarSeconds());
     g.bigBlind = blindLevelTable[0];
     g.blindLevel = 1;
     return true;

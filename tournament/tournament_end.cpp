@@ -4,12 +4,11 @@
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/table/seat_state.h"
-#include "presentation/window_access.h"
-#include "presentation/window_state.h"
-#include "sdimain.h"
+#include "engine/table/table_view.h"
 #include "tournament/table_seats.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
+#include "tournament/tournament_window.h"
 
 namespace {
 
@@ -78,24 +77,15 @@ void Game::tournamentEnd(const char* caption)
 {
     tournamentMode = 0;
     playersAtTable = 9;
-    if (Form1) {
-        Form1->TournamentStart1.setEnabled(false);
-        Form1->ShowTournamentLobby1.setEnabled(false);
-        Form1->TrackBar2.hide();
-    }
+    leaveTournamentControls();
     parkBetSlider();
     suppressReopen = 0;
 
     eraseRect(0, 595, 0, 796);
     tableScreenIdle = 1;
 
-    layoutOffsetLow = layoutOffsetY = layoutOffsetX = 0;
-    if (Form1) {
-        Form1->setCaption(caption);
-        Form1->setWidth(800);
-        Form1->setHeight(592);
-        moveWindowTo((screenWidth() - 800) / 2, (screenHeight() - 600) / 2);
-    }
+    layoutOffsetY = layoutOffsetX = 0;
+    restoreBaseWindow(caption);
 
     tableUpdateState = 2;
     gameKind = 1;
@@ -105,8 +95,7 @@ void Game::tournamentEnd(const char* caption)
     eraseRect(0, 595, 0, 796);
     spriteFrame = 1;
 
-    if (Form1) drawStartScreen();
-    else startScreenShown = 1;
+    showStartScreen();
 
     gameSpeed = 0;
     for (int s = 0; s < 10; ++s) {

@@ -2,8 +2,6 @@
 // nickname of its own, and the human's table starts a new game.
 #include "engine/game.h"
 #include "engine/globals.h"
-#include "platform/clock.h"
-#include "presentation/lobby_panel.h"
 #include "tournament/tournament_globals.h"
 #include "tournament/tournament_kinds.h"
 #include "tournament/tournament_seats.h"
@@ -79,5 +77,5 @@ void Game::startTournament()
     newGame();
     hideBigBlindButtons();
     finisherCount = 0;
-    tournamentStartTime = static_cast<int>(platform::calendarSeconds());
+    tournamentStartTime = static_cast<int>(tournamentCalendarSeconds());
 }

@@ -1,25 +1,58 @@
+// The tournament's operations that reach the window, each handed to the
+// installed one; without one the tournament runs headless.
 #include "tournament/tournament_window.h"
 
-#include "engine/game.h"
-#include "engine/globals.h"
-#include "engine/table/window_controls.h"
-#include "presentation/lobby_panel.h"
-#include "sdimain.h"
+namespace {
+
+TournamentWindow* installedWindow = nullptr;
+
+}  // namespace
+
+void installTournamentWindow(TournamentWindow* window) { installedWindow = window; }
 
 void disableTournamentMenuItems()
 {
-    if (Form1) Form1->TournamentStart1.setEnabled(false);
-    window_controls::enableLobbyMenuItem(0);
+    if (installedWindow) installedWindow->disableTournamentMenuItems();
 }
 
 void hideBigBlindButtons()
 {
-    if (!Form1) return;
-    for (platform::Button* b : {&Form1->Stak1, &Form1->Stak2, &Form1->Stak3, &Form1->Stak4}) b->hide();
+    if (installedWindow) installedWindow->hideBigBlindButtons();
 }
 
 void showPlayerInLobby()
 {
-    const int k = game.tournamentTableSize - 1;
-    if (k >= 0 && k < 108 && lobbyNameLabels[k]) lobbyNameLabels[k]->setCaption(playerName);
+    if (installedWindow) installedWindow->showPlayerInLobby();
 }
+
+void placeLobbyForSetUp()
+{
+    if (installedWindow) installedWindow->placeLobbyForSetUp();
+}
+
+void showNewLevelBox(const std::string& text)
+{
+    if (installedWindow) installedWindow->showNewLevelBox(text);
+}
+
+void runTimeAccelerator(Game& g)
+{
+    if (installedWindow) installedWindow->runTimeAccelerator(g);
+}
+
+void leaveTournamentControls()
+{
+    if (installedWindow) installedWindow->leaveTournamentControls();
+}
+
+void restoreBaseWindow(const char* caption)
+{
+    if (installedWindow) installedWindow->restoreBaseWindow(caption);
+}
+
+void showStartScreen()
+{
+    if (installedWindow) installedWindow->showStartScreen();
+}
+
+std::time_t tournamentCalendarSeconds() { return installedWindow ? installedWindow->calendarSeconds() : 0; }

@@ -11,6 +11,7 @@
 #include "platform/test_hooks.h"
 #include "presentation/lobby_panel.h"
 #include "support/tournament_field.h"
+#include "tournament/tournament_window.h"
 #include "window_session.h"
 
 namespace {

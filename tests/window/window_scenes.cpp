@@ -16,6 +16,7 @@
 #include "presentation/window_state.h"
 #include "support/table_builder.h"
 #include "tournament/nicknames.h"
+#include "tournament/tournament_window.h"
 
 namespace scenes {
 namespace {
