@@ -1,6 +1,9 @@
 // Finding what differs between the canvas and the pixels on screen.
 #include "platform/detail/shown_pixels.h"
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace platform::detail {
 
@@ -22,6 +25,7 @@ QRegion ShownPixels::changes(const QImage& canvas, const TileMarks& drawn) const
     if (!drawn.any())
         return changed;
     const int columns = drawn.columns();
+    std::vector<std::uint8_t> differ(std::size_t(columns), 0);
     for (int row = 0; row < drawn.rows(); ++row) {
         for (int c = 0; c < columns;) {
             if (!drawn.marked(c, row)) {
@@ -31,19 +35,30 @@ QRegion ShownPixels::changes(const QImage& canvas, const TileMarks& drawn) const
             int end = c + 1;
             while (end < columns && drawn.marked(end, row))
                 ++end;
-            // Most drawn runs hold no change at all: one look at the whole
-            // run, then tile by tile only where something changed.
-            if (differs(canvas, drawn.pixels(row, c, end))) {
-                int first = -1;
-                for (int t = c; t < end; ++t) {
-                    const bool d = differs(canvas, drawn.pixels(row, t, t + 1));
-                    if (d && first < 0)
-                        first = t;
-                    if (!d && first >= 0)
-                        changed += drawn.pixels(row, first, t), first = -1;
+            // Most drawn runs hold no change at all: each pixel row of the
+            // run is looked at whole, and tile by tile only where it differs,
+            // among the tiles not yet found to differ.
+            const QRect run = drawn.pixels(row, c, end);
+            std::fill(differ.begin() + c, differ.begin() + end, std::uint8_t(0));
+            int left = end - c;   // tiles not yet found to differ
+            for (int y = run.top(); y <= run.bottom() && left > 0; ++y) {
+                if (!differs(canvas, QRect(run.left(), y, run.width(), 1)))
+                    continue;
+                for (int t = c; t < end; ++t)
+                    if (!differ[std::size_t(t)] && differs(canvas, drawn.pixels(row, t, t + 1).intersected(
+                                                                      QRect(run.left(), y, run.width(), 1))))
+                        differ[std::size_t(t)] = 1, --left;
+            }
+            for (int t = c; t < end;) {
+                if (!differ[std::size_t(t)]) {
+                    ++t;
+                    continue;
                 }
-                if (first >= 0)
-                    changed += drawn.pixels(row, first, end);
+                int last = t + 1;
+                while (last < end && differ[std::size_t(last)])
+                    ++last;
+                changed += drawn.pixels(row, t, last);
+                t = last;
             }
             c = end;
         }
