@@ -343,6 +343,13 @@ TEST_F(FormTest, ResizeByTheUserKeepsWindowsOuterSizesAndRepaintsOnce)
 
 namespace {
 
+// Gives the main canvas back its size at the end of a test that shrinks the
+// window, for the tests that draw on it without a window.
+struct KeptCanvasSize {
+    int width = mainCanvas().width(), height = mainCanvas().height();
+    ~KeptCanvasSize() { mainCanvas().resize(width, height); }
+};
+
 // Where the screen shows another pixel than the canvas holds, or "".
 std::string firstDifference(Form& form)
 {
@@ -369,6 +376,7 @@ TEST_F(FormTest, AfterEveryPushTheScreenShowsExactlyTheCanvas)
     // Few colours, so that much of what is drawn puts back the pixels
     // already on screen, as a money box written again with its amount does.
     const Colour palette[] = {colours::green, colours::black, colours::white};
+    const KeptCanvasSize keep;
     RecordingForm form;
     form.setBounds(0, 0, 420, 300);
     form.show();
@@ -431,6 +439,7 @@ TEST_F(FormTest, AfterEveryPushTheScreenShowsExactlyTheCanvas)
 
 TEST_F(FormTest, AClickShowsOnScreenAtTheFirstDrawingOfItsHandlerThatChangesAPixel)
 {
+    const KeptCanvasSize keep;
     RecordingForm form;
     form.setBounds(0, 0, 420, 300);
     form.show();
