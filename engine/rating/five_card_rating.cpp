@@ -117,8 +117,9 @@ constexpr PairsPatterns buildPairsPatterns()
 constexpr PairsPatterns kPairsPatterns = buildPairsPatterns();
 
 // What AnalisBasic::analysePairs leaves for five cards of the pack sorted by
-// rank.
-void analyseFivePairs(AnalisBasic& pairs, const Card* row, int slot)
+// rank. Returns the position of the first card of the rank that names the
+// hand.
+int analyseFivePairs(AnalisBasic& pairs, const Card* row, int slot)
 {
     const int r[5] = {row[0].rank, row[1].rank, row[2].rank, row[3].rank, row[4].rank};
     const int p = int(r[0] == r[1]) | int(r[1] == r[2]) << 1 | int(r[2] == r[3]) << 2 | int(r[3] == r[4]) << 3;
@@ -134,7 +135,39 @@ void analyseFivePairs(AnalisBasic& pairs, const Card* row, int slot)
     pairs.value[slot] = kPairsPatterns.value[pattern.found][r[pattern.namedBy]];
     handRanks[slot] = ranks;
     handTiebreak[slot] = tiebreak;
+    return pattern.namedBy;
 }
+
+// Five cards sorted by rank, with one pair at positions at and at + 1 and
+// never four of a suit: sorting them by code and then by rank again, as the
+// rating sequence does, leaves every card where it is except that the pair
+// may change places. The codes order the cards by suit first, so whether the
+// pair changes places depends only on where it stands and on the five suits
+// (two bits a card). Worked out once by the two sorts themselves.
+struct PairOrders {
+    bool swapped[4][1024];
+};
+
+constexpr PairOrders buildPairOrders()
+{
+    PairOrders orders{};
+    for (int at = 0; at < 4; ++at)
+        for (int suits = 0; suits < 1024; ++suits) {
+            Card row[5] = {};
+            int rank = 12;
+            for (int j = 0; j < 5; ++j) {
+                if (j > 0 && j != at + 1) --rank;
+                row[j] = Card{suits >> (2 * j) & 3, rank};
+            }
+            Card resorted[5] = {row[0], row[1], row[2], row[3], row[4]};
+            sortByCode(resorted, 5);
+            sortByRank(resorted, 5);
+            orders.swapped[at][suits] = resorted[at].suit != row[at].suit;
+        }
+    return orders;
+}
+
+constexpr PairOrders kPairOrders = buildPairOrders();
 
 void clearAnalyserSlot(AnalisBasic& a, int slot)
 {
@@ -192,7 +225,7 @@ int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& 
     const KeyCounts rankCounts =
         countKeysBelow({given[0].rank, given[1].rank, given[2].rank, given[3].rank, given[4].rank});
     sortInOrder(rankCounts.index(), row, [&](unsigned p) { return given[p]; });
-    analyseFivePairs(pairs, row, slot);
+    const int namedBy = analyseFivePairs(pairs, row, slot);
     const int pairsKind = pairs.kind[slot];
     if (pairsKind != 0 && pairsKind != 1) return 0;  // two pairs or better: no flush or straight
 
@@ -207,7 +240,7 @@ int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& 
     // the row only where two ranks are equal.
     const bool flushAnalysed = fourOfOneSuit(given);
     int f = 0;
-    if (flushAnalysed || pairsKind == 1) {
+    if (flushAnalysed) {
         // The codes differ, so card i stands at position 4 - (codes below it)
         // of the row sorted by code, and the ranks there compare as here.
         const KeyCounts codeCounts = countKeysBelow(
@@ -219,13 +252,21 @@ int rateFiveCards(AnalisBasic& pairs, AnalisWithFlash& flush, AnalisWithStrait& 
             byCode[4 - codeCounts.below[i]] = given[i];
             reSortIndex += rankCounts.below[i] * kPowersOfFive[codeCounts.below[i]];
         }
-        if (flushAnalysed) f = flush.analyseFlush(byCode, slot, 5);
+        f = flush.analyseFlush(byCode, slot, 5);
         sortInOrder(reSortIndex, row, [&](unsigned p) { return byCode[p]; });
-    }
-    if (flushAnalysed)
         flush.markFlushCards(row, slot, 5);
-    else
+    } else {
         clearAnalyserSlot(flush, slot);
+        if (pairsKind == 1) {
+            int suits = 0;
+            for (int j = 0; j < 5; ++j) suits |= row[j].suit << (2 * j);
+            if (kPairOrders.swapped[namedBy][suits]) {
+                const Card first = row[namedBy];
+                row[namedBy] = row[namedBy + 1];
+                row[namedBy + 1] = first;
+            }
+        }
+    }
     const int parts = kFlushRated | (f != 0 ? kOddCardSet : 0);
     if (f == 2) return parts;
 
