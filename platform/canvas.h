@@ -1,8 +1,9 @@
 #pragma once
 // The drawing surface of the main window: a kept image the size of the
-// client area. Every primitive draws into it at once; the window only copies
-// it to the screen (at every pause, synchronous sound, message box and when
-// an event handler returns). There is one process-wide main canvas, usable
+// client area. The primitives are kept and carried out when the pixels are
+// wanted, leaving out what later opaque ones cover; the window copies the
+// image to the screen (at every pause, synchronous sound, message box and
+// when an event handler returns). There is one process-wide main canvas, usable
 // before any window exists (tests draw on it without a window).
 //
 //   platform::Canvas& c = platform::mainCanvas();
