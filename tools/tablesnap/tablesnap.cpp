@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "presentation/repaint.h"
+#include "presentation/start_up.h"
 #include "presentation/table_layout.h"
 #include "presentation/window_state.h"
 #include "sdimain.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 7u;
 
     platform::startApplication(argc, argv);
+    // As the game's start does: the window's globals and the table view that
+    // lets the table draw at all.
+    initStaticData();
     platform::hooks().injectTicks(0, 1000);  // pauses end at once
     platform::hooks().injectScreenSize(1280, 1024);
 
