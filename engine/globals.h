@@ -70,6 +70,8 @@ inline constexpr auto& playerName = engineGlobals.playerName;
 inline constexpr int& gameStarted = engineGlobals.gameStarted;
 inline constexpr int& tournamentMode = engineGlobals.tournamentMode;
 inline constexpr int& centreImageShown = engineGlobals.centreImageShown;
+// centreImageShown when no picture stands in the table's centre.
+inline constexpr int kNoCentrePicture = 999;
 inline constexpr int& betPanelRepaintState = engineGlobals.betPanelRepaintState;
 inline constexpr int& betControlsLocked = engineGlobals.betControlsLocked;
 inline constexpr int kBetControlsLocked = 117;

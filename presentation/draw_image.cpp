@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kNoPicture = 999;
 constexpr int kCentrePictures[] = {
     picture::kFlop,       picture::kTurn,      picture::kRiver,       picture::kEndOfHandButton,
     picture::kCallButton, picture::kOptionsOk, picture::kCheckButton, picture::kBetPanel};

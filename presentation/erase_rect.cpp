@@ -69,7 +69,7 @@ void Game::windowEraseRect(int top, int bottom, int left, int right)
         if (box.type != centreImageShown) continue;
         if (left < offX + box.left && right > offX + box.right && top < offY + box.top &&
             bottom > offY + box.bottom)
-            centreImageShown = 999;
+            centreImageShown = kNoCentrePicture;
     }
     if (left <= 0 && right > 147 && top < offY + 179 && bottom > offY + 255) knp15UpperShown = 0;
 

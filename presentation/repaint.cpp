@@ -132,7 +132,7 @@ void drawActionLabel(Game& g, int seat)
 
 void Game::windowRepaint()
 {
-    centreImageShown = 999;
+    centreImageShown = kNoCentrePicture;
     if (tableUpdateState > 1) {
         tableUpdateState = 3;
         startDefaultGame();

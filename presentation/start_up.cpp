@@ -89,7 +89,7 @@ void TForm1::FormActivate()
     tournamentStartTime = static_cast<int>(platform::calendarSeconds());
     fillLobbyTables();
     gameSpeed = 0;
-    centreImageShown = 999;
+    centreImageShown = kNoCentrePicture;
     game.setDefaults();
     seedRandom();
     screenMode = 0;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kNoCentrePicture = 999;
-
 // The bottom row's best five stand below the corners of the seat's hole
 // cards (as the top row's hole cards show above theirs), clear of the name
 // and winnings between the seat's plate and its cards.
