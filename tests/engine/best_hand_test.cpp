@@ -444,3 +444,35 @@ TEST(BestHand, RepeatedSearchesLeaveWhatFreshRatingsLeave)
         }
     }
 }
+
+// A new deal's first search of each street, over many seeded deals of both
+// games and every lean, leaves exactly what rating every combination on its
+// own leaves. The rows come in shuffled orders (as a loaded game may hold
+// them), so that equal ranks meet the sorts in every order.
+TEST(BestHand, FirstSearchesOfManyDealsLeaveWhatFreshRatingsLeave)
+{
+    const unsigned seed = 2519;
+    seedRandomWith(seed);
+    for (int deal = 0; deal < 500; ++deal) {
+        const int kind = deal % 2 == 0 ? 1 : 2;
+        const Deal d = drawDeal(deal / 2 % DealDrawer::kLeanCount, kind == 1 ? 2 : 4);
+        layTable(kind, 1, d.holes, d.board);
+        for (street = 1; street <= 3; ++street) {
+            for (Card& c : game.workBlock) c = noCard();
+            for (auto& v : game.handValues) v[0] = v[1] = v[2] = 0;
+            for (const int s : kSeats)
+                for (int f = 0; f < 60; ++f) {
+                    Card* row = ratedRow(game, f, s);
+                    for (int i = 4; i > 0; --i) std::swap(row[i], row[random(i + 1)]);
+                }
+            auto byHand = std::make_unique<Game>(game);
+            game.evaluateHands();
+            for (const int s : kSeats) {
+                rateEachCombinationByHand(*byHand, s);
+                ASSERT_EQ(stateOf(game, s, 60), stateOf(*byHand, s, 60))
+                    << "seed " << seed << " deal " << deal << " street " << street << " seat " << s << ": "
+                    << describe(d);
+            }
+        }
+    }
+}
