@@ -3,7 +3,8 @@
 # include of the folders above it, Qt or SDL, a symbol that the tournaments,
 # the window or the platform define, or a Qt or SDL library in the engine's
 # test program; the tournaments an include of presentation/, platform/,
-# sdimain.h, Qt or SDL, or a symbol of the window, the platform, Qt or SDL.
+# sdimain.h, Qt or SDL, or a symbol of the window, the platform, Qt or SDL,
+# or a Qt or SDL library in the test program of the tournament logic alone.
 # Takes the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ qt_or_sdl() { grep -E '^(_ZN?K?[0-9]+Q[A-Z]|_Z[0-9]+q[A-Z]|q[A-Z]|SDL_|Mix_)' ||
 engine=$build/libpoker_engine.a
 tournament=$build/libpoker_tournament.a
 window=("$build/libpoker_window.a" "$build/platform/libpoker_platform.a")
-for lib in "$engine" "$tournament" "${window[@]}" "$build/tests/test_engine"; do
+for lib in "$engine" "$tournament" "${window[@]}" "$build/tests/test_engine" "$build/tests/test_tournament_rules"; do
   [ -e "$lib" ] || { echo "check-layers: $lib is missing; build first" >&2; exit 2; }
 done
 
@@ -46,6 +47,11 @@ report "the tournament library needs symbols of the window or the platform" \
 report "the tournament library needs Qt or SDL" "$(echo "$tournament_open" | qt_or_sdl)" demangle
 report "the tournaments include files of the layers above them" \
   "$(grep -rnE '#include[[:space:]]*[<"](presentation|platform|tests)/|#include[[:space:]]*[<"](sdimain\.h|Q[A-Za-z]+|SDL[^>"]*)[>"]' tournament || true)"
+
+if ldd "$build/tests/test_tournament_rules" | grep -Ei 'libQt|libSDL'; then
+  echo "test_tournament_rules links Qt or SDL"
+  status=1
+fi
 
 [ "$status" = 0 ] && echo "layers: the engine needs nothing of the tournaments, the window, the platform, Qt or SDL;" \
   "the tournaments nothing of the window, the platform, Qt or SDL"
