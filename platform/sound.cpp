@@ -6,21 +6,63 @@
 #include "platform/test_hooks.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <map>
+#include <tuple>
 
 namespace platform {
 namespace {
 
 enum class Device { Untried, Open, Absent };
 Device device = Device::Untried;
-Mix_Chunk* current = nullptr;   // the chunk on channel 0, freed when replaced
+
+// Reading a wave and converting it to the device's format takes up to a
+// millisecond or two, at every action of every seat: each file is read once
+// and kept in the device's format while it stays as it was. A file written
+// again (another size or time) or another file of the same name is read anew.
+using WaveKey = std::tuple<dev_t, ino_t, off_t, long long, long>;
+std::map<WaveKey, Mix_Chunk*> waves;
+
+void forgetWaves()
+{
+    for (auto& [key, chunk] : waves)
+        Mix_FreeChunk(chunk);
+    waves.clear();
+}
+
+// The file's wave in the device's format, or null when it is unreadable.
+Mix_Chunk* waveOf(const std::string& path)
+{
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0)
+        return nullptr;
+    const WaveKey key{st.st_dev, st.st_ino, st.st_size, (long long)st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    if (auto it = waves.find(key); it != waves.end())
+        return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk)
+        return nullptr;
+    // One file changed on disk leaves its old wave behind; drop every wave
+    // read from that file before.
+    for (auto it = waves.begin(); it != waves.end();) {
+        if (std::get<0>(it->first) == st.st_dev && std::get<1>(it->first) == st.st_ino) {
+            if (Mix_GetChunk(0) == it->second)
+                Mix_HaltChannel(0);
+            Mix_FreeChunk(it->second);
+            it = waves.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    waves.emplace(key, chunk);
+    return chunk;
+}
 
 void closeDevice()
 {
     if (device == Device::Open) {
         Mix_HaltChannel(-1);
-        if (current)
-            Mix_FreeChunk(current);
-        current = nullptr;
+        forgetWaves();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -64,9 +106,6 @@ void stopSound()
     if (device != Device::Open)
         return;
     Mix_HaltChannel(-1);
-    if (current)
-        Mix_FreeChunk(current);
-    current = nullptr;
 }
 
 int playSound(const std::string& bareName, SoundMode mode)
@@ -74,7 +113,7 @@ int playSound(const std::string& bareName, SoundMode mode)
     std::optional<std::string> found = findFile(bareName);
     if (!found || !soundDeviceOpen())
         return logged(bareName, mode, 0);
-    Mix_Chunk* chunk = Mix_LoadWAV(found->c_str());
+    Mix_Chunk* chunk = waveOf(*found);
     if (!chunk)
         return logged(bareName, mode, 0);
     if (mode == SoundMode::Synchronous) {
@@ -82,7 +121,6 @@ int playSound(const std::string& bareName, SoundMode mode)
         detail::noteWaitInHandler();
     }
     stopSound();   // a new sound stops the one playing
-    current = chunk;
     if (Mix_PlayChannel(0, chunk, 0) < 0) {
         stopSound();
         return logged(bareName, mode, 0);

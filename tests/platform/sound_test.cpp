@@ -79,3 +79,42 @@ TEST_F(SoundTest, NoSoundDeviceGivesZeroWithoutBlocking)
     EXPECT_FALSE(soundDeviceOpen());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+// Waves are kept once read: a file written again, or replaced by one that
+// is not a wave, or taken away, is what plays (or fails) the next time.
+TEST_F(SoundTest, AWaveFileChangedOnDiskIsWhatPlaysNext)
+{
+    writeWav("ping.wav", 100);
+    ASSERT_EQ(playSound("ping.wav", SoundMode::Synchronous), 1);
+    ASSERT_EQ(playSound("ping.wav", SoundMode::Synchronous), 1);   // the kept wave
+    writeWav("ping.wav", 700);
+    auto t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("ping.wav", SoundMode::Synchronous), 1);
+    EXPECT_GT(msSince(t), 600.0);   // the new, longer sound
+    EXPECT_FALSE(soundPlaying());   // played out when the call returns
+    writeWav("ping.wav", 100);
+    t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("ping.wav", SoundMode::Synchronous), 1);
+    EXPECT_LT(msSince(t), 550.0);   // and the short one again
+    writeText("ping.wav", "not a wave any more");
+    EXPECT_EQ(playSound("ping.wav", SoundMode::Synchronous), 0);
+    writeWav("ping.wav", 100);
+    std::remove("ping.wav");
+    EXPECT_EQ(playSound("ping.wav", SoundMode::Synchronous), 0);
+}
+
+// The same name in another folder is another file.
+TEST_F(SoundTest, TheSameNameInAnotherFolderIsAnotherWave)
+{
+    writeWav("drop.wav", 100);
+    ASSERT_EQ(playSound("drop.wav", SoundMode::Synchronous), 1);
+    const std::string first = std::filesystem::current_path();
+    const std::string other = first + "/other";
+    std::filesystem::create_directory(other);
+    std::filesystem::current_path(other);
+    writeWav("drop.wav", 700);
+    const auto t = std::chrono::steady_clock::now();
+    EXPECT_EQ(playSound("drop.wav", SoundMode::Synchronous), 1);
+    EXPECT_GT(msSince(t), 600.0);
+    std::filesystem::current_path(first);
+}
