@@ -85,6 +85,22 @@ void ClickOnAnAction(benchmark::State& state)
 }
 BENCHMARK(ClickOnAnAction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
+// The same with sound on, as the game starts: the seats' actions play their
+// waves (the dummy driver; the synchronous ones are waited for, so look at
+// the CPU time).
+void ClickOnAnActionWithSound(benchmark::State& state)
+{
+    prepareProcess();
+    TForm1 form;
+    startGame(form);
+    soundOn = 1;
+    for (auto _ : state) {
+        for (int guard = 0; guard < 20 && !humanMustAct(); ++guard) click(form, kNextHandX, kNextHandY);
+        click(form, kCallX, kCallY);
+    }
+}
+BENCHMARK(ClickOnAnActionWithSound)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 void TwoHundredHands(benchmark::State& state)
 {
     prepareProcess();

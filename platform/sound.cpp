@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -56,6 +57,25 @@ Mix_Chunk* waveOf(const std::string& path)
     }
     waves.emplace(key, chunk);
     return chunk;
+}
+
+// Sleeps through most of the sound at once, then looks every millisecond
+// until the mixer has played it out: a wakeup per millisecond of every
+// sound would cost more than the rest of the game's waiting. The mixer
+// works a buffer (23 ms) ahead, so the looking starts well before the end.
+void waitForTheEnd(const Mix_Chunk& chunk)
+{
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
+        const Uint32 bytesPerSecond = Uint32(frequency) * Uint32(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+        const Uint32 lengthMs = bytesPerSecond ? Uint32(std::uint64_t(chunk.alen) * 1000 / bytesPerSecond) : 0;
+        constexpr Uint32 kLookBeforeTheEndMs = 60;
+        if (lengthMs > kLookBeforeTheEndMs && Mix_Playing(0))
+            SDL_Delay(lengthMs - kLookBeforeTheEndMs);
+    }
+    while (Mix_Playing(0))
+        SDL_Delay(1);
 }
 
 void closeDevice()
@@ -127,8 +147,7 @@ int playSound(const std::string& bareName, SoundMode mode)
     }
     logged(bareName, mode, 1);
     if (mode == SoundMode::Synchronous)
-        while (Mix_Playing(0))
-            SDL_Delay(1);
+        waitForTheEnd(*chunk);
     return 1;
 }
 
