@@ -85,9 +85,9 @@ void ClickOnAnAction(benchmark::State& state)
 }
 BENCHMARK(ClickOnAnAction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
-// The same with sound on, as the game starts: the seats' actions play their
-// waves (the dummy driver; the synchronous ones are waited for, so look at
-// the CPU time).
+// The same with sound on (the start screen's "On"): the seats' actions play
+// their waves (the dummy driver; the synchronous ones are waited for, so look
+// at the CPU time).
 void ClickOnAnActionWithSound(benchmark::State& state)
 {
     prepareProcess();
