@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -21,13 +21,17 @@ Device device = Device::Untried;
 // millisecond or two, at every action of every seat: each file is read once
 // and kept in the device's format while it stays as it was. A file written
 // again (another size or time) or another file of the same name is read anew.
-using WaveKey = std::tuple<dev_t, ino_t, off_t, long long, long>;
-std::map<WaveKey, Mix_Chunk*> waves;
+struct KeptWave {
+    off_t size = 0;
+    timespec modified{};
+    Mix_Chunk* chunk = nullptr;
+};
+std::map<std::pair<dev_t, ino_t>, KeptWave> waves;   // by the file's device and inode
 
 void forgetWaves()
 {
-    for (auto& [key, chunk] : waves)
-        Mix_FreeChunk(chunk);
+    for (auto& [file, kept] : waves)
+        Mix_FreeChunk(kept.chunk);
     waves.clear();
 }
 
@@ -37,25 +41,20 @@ Mix_Chunk* waveOf(const std::string& path)
     struct stat st{};
     if (stat(path.c_str(), &st) != 0)
         return nullptr;
-    const WaveKey key{st.st_dev, st.st_ino, st.st_size, (long long)st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-    if (auto it = waves.find(key); it != waves.end())
-        return it->second;
+    KeptWave& kept = waves[{st.st_dev, st.st_ino}];
+    if (kept.chunk && kept.size == st.st_size && kept.modified.tv_sec == st.st_mtim.tv_sec &&
+        kept.modified.tv_nsec == st.st_mtim.tv_nsec)
+        return kept.chunk;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk)
         return nullptr;
-    // One file changed on disk leaves its old wave behind; drop every wave
-    // read from that file before.
-    for (auto it = waves.begin(); it != waves.end();) {
-        if (std::get<0>(it->first) == st.st_dev && std::get<1>(it->first) == st.st_ino) {
-            if (Mix_GetChunk(0) == it->second)
-                Mix_HaltChannel(0);
-            Mix_FreeChunk(it->second);
-            it = waves.erase(it);
-        } else {
-            ++it;
-        }
+    if (kept.chunk) {
+        // The file was written again: its old wave may not be playing.
+        if (Mix_GetChunk(0) == kept.chunk)
+            Mix_HaltChannel(0);
+        Mix_FreeChunk(kept.chunk);
     }
-    waves.emplace(key, chunk);
+    kept = {st.st_size, st.st_mtim, chunk};
     return chunk;
 }
 
